@@ -8,13 +8,21 @@
 #include <csignal>
 #include <functional>
 
-// The child's exit code, or 128 + the signal that ended it.
-inline int runInChild(const std::function<int()>& body) {
+inline pid_t startChild(const std::function<int()>& body) {
   const pid_t pid = fork();
   if (pid == 0) _exit(body());
+  return pid;
+}
+
+// The child's exit code, or 128 + the signal that ended it.
+inline int waitForChild(pid_t pid) {
   int status = 0;
   waitpid(pid, &status, 0);
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+inline int runInChild(const std::function<int()>& body) {
+  return waitForChild(startChild(body));
 }
 
 // Files may grow to at most `bytes`; a write beyond fails instead of raising SIGXFSZ.
