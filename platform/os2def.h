@@ -43,3 +43,14 @@ inline constexpr APIRET ERROR_MOD_NOT_FOUND = 126;
 inline constexpr APIRET ERROR_FILENAME_EXCED_RANGE = 206;
 inline constexpr APIRET ERROR_INVALID_MODULETYPE = 190;
 inline constexpr APIRET ERROR_EAS_NOT_SUPPORTED = 282;
+inline constexpr APIRET ERROR_NEGATIVE_SEEK = 131;
+inline constexpr APIRET ERROR_BUFFER_OVERFLOW = 111;
+inline constexpr APIRET ERROR_EA_LIST_INCONSISTENT = 255;
+
+// Handles are opaque 32-bit values.
+using LHANDLE = ULONG;
+using HFILE = LHANDLE;
+using HAB = LHANDLE;
+using HINI = LHANDLE;
+using PULONG = ULONG*;
+using PPVOID = void**;
