@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/os2def.h"
 
@@ -24,6 +25,14 @@ APIRET DosQueryModuleName(HMODULE module, ULONG size, PCHAR buffer);
 // The directory table of a loaded module, or nullptr for an unknown handle. The layer's
 // resource readers use it; it stays valid until DosFreeModule.
 const ResourceDirectory* moduleResourceDirectory(HMODULE module);
+
+// The folders searched for modules, in order: the executable's folder and <exe dir>/../lib/kavro
+// (or only the test folder). The help libraries are looked up in the same folders.
+std::vector<std::string> moduleFolders();
+
+// A module or library name is a plain file stem: letters, digits, "_", "-" and "."; no "/",
+// no "..", not starting with ".", at most 64 characters.
+bool isValidModuleName(PCSZ name);
 
 // Tests point the search at their own folder; an empty folder restores the default search.
 // The program never calls this.

@@ -29,9 +29,30 @@ inline constexpr ULONG RESOURCE_DIRECTORY_VERSION = 1;
 // More entries than this means the table is damaged, not large.
 inline constexpr ULONG RESOURCE_DIRECTORY_MAX_ENTRIES = 65536;
 
+// No resource of ours comes near this; a larger size means a damaged table.
+inline constexpr ULONG RESOURCE_MAX_SIZE = 64u << 20;
+
 // Checks the table a module exports before anything reads through it.
-bool isValidResourceDirectory(const ResourceDirectory* directory);
+inline bool isValidResourceDirectory(const ResourceDirectory* directory) {
+  if (!directory || directory->magic != RESOURCE_DIRECTORY_MAGIC ||
+      directory->version != RESOURCE_DIRECTORY_VERSION ||
+      directory->count > RESOURCE_DIRECTORY_MAX_ENTRIES ||
+      (directory->count > 0 && !directory->entries)) {
+    return false;
+  }
+  for (ULONG i = 0; i < directory->count; ++i) {
+    const ResourceDirectoryEntry& e = directory->entries[i];
+    if (e.size > RESOURCE_MAX_SIZE || (e.size > 0 && !e.data)) return false;
+  }
+  return true;
+}
 
 // The entry of (type, id), or nullptr.
-const ResourceDirectoryEntry* findResource(const ResourceDirectory& directory, USHORT type,
-                                           USHORT id);
+inline const ResourceDirectoryEntry* findResource(const ResourceDirectory& directory, USHORT type,
+                                                  USHORT id) {
+  for (ULONG i = 0; i < directory.count; ++i) {
+    const ResourceDirectoryEntry& e = directory.entries[i];
+    if (e.type == type && e.id == id) return &e;
+  }
+  return nullptr;
+}
