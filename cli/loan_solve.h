@@ -1,0 +1,23 @@
+// Solving the loan for the figure the command line names, and the calculator's status text.
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+class Loan;
+
+enum class SolveTarget { kPayment, kAmount, kBalloon };
+
+// --solve payment|amount|balloon; without it the payment is solved.
+void addSolveOption(CLI::App& command, std::optional<SolveTarget>& target);
+
+// Why the loan could not be solved, one sentence; empty when it was solved.
+std::string solveLoan(Loan& loan, SolveTarget target);
+
+// "Missing period, rate, or an amount.", "Needs to be recalculated." or "All values are valid."
+const char* statusText(const Loan& loan);
+
+// "payment", "amount" or "balloon"; nullptr when nothing was solved.
+const char* solvedFigureName(std::uint8_t solvedFigure);
