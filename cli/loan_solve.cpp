@@ -40,6 +40,14 @@ std::string solveLoan(Loan& loan, SolveTarget target) {
          " cannot be solved: the result is not a finite number.";
 }
 
+std::string solveLoanOptions(Loan& loan, const LoanOptions& options,
+                             std::optional<SolveTarget> target) {
+  applyLoanOptions(options, loan);
+  std::string failure = solveLoan(loan, target.value_or(SolveTarget::kPayment));
+  if (failure.empty()) currentTotalInterest(loan);
+  return failure;
+}
+
 const char* statusText(const Loan& loan) {
   if (!loan.complete) return "Missing period, rate, or an amount.";
   if (loan.needsRecalculation) return "Needs to be recalculated.";

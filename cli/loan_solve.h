@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "cli/loan_options.h"
+
 class Loan;
 
 enum class SolveTarget { kPayment, kAmount, kBalloon };
@@ -15,6 +17,11 @@ void addSolveOption(CLI::App& command, std::optional<SolveTarget>& target);
 
 // Why the loan could not be solved, one sentence; empty when it was solved.
 std::string solveLoan(Loan& loan, SolveTarget target);
+
+// The loan of the options, solved for the target (the payment when none is given) and with its
+// total interest current. Why it could not be solved, empty when it was.
+std::string solveLoanOptions(Loan& loan, const LoanOptions& options,
+                             std::optional<SolveTarget> target);
 
 // "Missing period, rate, or an amount.", "Needs to be recalculated." or "All values are valid."
 const char* statusText(const Loan& loan);

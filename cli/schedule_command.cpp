@@ -8,7 +8,6 @@
 #include "cli/schedule_output.h"
 #include "engine/loan.h"
 #include "engine/schedule.h"
-#include "engine/solver.h"
 
 namespace {
 
@@ -58,13 +57,11 @@ CLI::App* addScheduleCommand(CLI::App& app, ScheduleRequest& request) {
 
 int runScheduleCommand(const ScheduleRequest& request) {
   Loan loan;
-  applyLoanOptions(request.loan, loan);
-  const std::string failure = solveLoan(loan, request.target.value_or(SolveTarget::kPayment));
-  if (!failure.empty()) {
+  if (const std::string failure = solveLoanOptions(loan, request.loan, request.target);
+      !failure.empty()) {
     reportError(failure);
     return kExitUnsolvable;
   }
-  currentTotalInterest(loan);
   if (!buildSchedules(loan)) {
     reportError(std::string("The schedule cannot be built: ") + statusText(loan));
     return kExitUnsolvable;

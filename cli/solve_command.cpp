@@ -6,7 +6,6 @@
 #include "cli/loan_json.h"
 #include "cli/loan_summary.h"
 #include "engine/loan.h"
-#include "engine/solver.h"
 
 CLI::App* addSolveCommand(CLI::App& app, SolveRequest& request) {
   CLI::App* command = app.add_subcommand("solve", "Solve the loan and show its figures");
@@ -18,13 +17,11 @@ CLI::App* addSolveCommand(CLI::App& app, SolveRequest& request) {
 
 int runSolveCommand(const SolveRequest& request) {
   Loan loan;
-  applyLoanOptions(request.loan, loan);
-  const std::string failure = solveLoan(loan, request.target.value_or(SolveTarget::kPayment));
-  if (!failure.empty()) {
+  if (const std::string failure = solveLoanOptions(loan, request.loan, request.target);
+      !failure.empty()) {
     reportError(failure);
     return kExitUnsolvable;
   }
-  currentTotalInterest(loan);
   if (request.json) {
     std::cout << loanJson(loan).dump(2) << '\n';
   } else {
