@@ -1,0 +1,28 @@
+// kavro-cli: the loan engine from the command line, for scripts and for checking the engine
+// from outside.
+#include <CLI/CLI.hpp>
+
+#include "cli/exit_status.h"
+#include "cli/schedule_command.h"
+#include "cli/solve_command.h"
+
+int main(int argc, char** argv) {
+  CLI::App app{"Solves a loan and builds its amortization schedule.", "kavro-cli"};
+  app.require_subcommand(1);
+  app.footer(
+      "Exit status: 0 done, 1 the loan cannot be solved, 2 an unknown option or a malformed "
+      "value.");
+  SolveRequest solve;
+  ScheduleRequest schedule;
+  const CLI::App* solveCommand = addSolveCommand(app, solve);
+  addScheduleCommand(app, schedule);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    // Help is the one "error" that succeeds; every other one is bad input.
+    if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return app.exit(error);
+    reportError(error.what());
+    return kExitBadInput;
+  }
+  return *solveCommand ? runSolveCommand(solve) : runScheduleCommand(schedule);
+}
