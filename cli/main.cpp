@@ -8,14 +8,14 @@
 
 int main(int argc, char** argv) {
   CLI::App app{"Solves a loan and builds its amortization schedule.", "kavro-cli"};
-  app.require_subcommand(1);
+  app.require_subcommand(0, 1);
   app.footer(
       "Exit status: 0 done, 1 the loan cannot be solved, 2 an unknown option or a malformed "
       "value.");
   SolveRequest solve;
   ScheduleRequest schedule;
   const CLI::App* solveCommand = addSolveCommand(app, solve);
-  addScheduleCommand(app, schedule);
+  const CLI::App* scheduleCommand = addScheduleCommand(app, schedule);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
@@ -24,5 +24,9 @@ int main(int argc, char** argv) {
     reportError(error.what());
     return kExitBadInput;
   }
-  return *solveCommand ? runSolveCommand(solve) : runScheduleCommand(schedule);
+  if (*solveCommand) return runSolveCommand(solve);
+  if (*scheduleCommand) return runScheduleCommand(schedule);
+  // Not required of the parser, so that an unknown command is reported by its name instead.
+  reportError("A command is required: solve or schedule; see kavro-cli --help");
+  return kExitBadInput;
 }

@@ -23,10 +23,12 @@ std::optional<int> readDigits(std::string_view text, std::size_t first, std::siz
 }  // namespace
 
 std::optional<double> readNumber(std::string_view text) {
-  // from_chars takes no "+" and no leading blanks; it also reads "inf" and "nan", which the
-  // finiteness test refuses.
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  if (text.empty() || text.front() == '+' || text.front() == ' ') return std::nullopt;
+  // from_chars takes a "-" but no "+", and no leading blanks; it reads "inf" and "nan", which
+  // the finiteness test refuses.
+  if (text.starts_with('+')) {
+    text.remove_prefix(1);
+    if (text.starts_with('-')) return std::nullopt;
+  }
   double value = 0;
   const char* end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, value);

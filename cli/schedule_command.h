@@ -1,4 +1,4 @@
-// kavro-cli schedule [loan options] [--solve payment|amount|balloon] [--edit SPEC]...
+// kavro-cli schedule [loan options] [--solve payment|amount|balloon] [--edit N:KIND[:late=X]]...
 //                    [--csv | --json]
 #pragma once
 
@@ -6,14 +6,14 @@
 #include <optional>
 #include <vector>
 
-#include "cli/edit_spec.h"
+#include "cli/edit_option.h"
 #include "cli/loan_options.h"
 #include "cli/loan_solve.h"
 
 struct ScheduleRequest {
   LoanOptions loan;
   std::optional<SolveTarget> target;
-  std::vector<EditSpec> edits;  // in the order given
+  std::vector<EditOption> edits;  // in the order given
   bool csv = false;
   bool json = false;
 };

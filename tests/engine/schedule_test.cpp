@@ -263,6 +263,17 @@ TEST(BuildSchedules, NoPaymentsGivesLoanYearAndTotalLines) {
   EXPECT_EQ(lines[2]->kind, kTotalLine);
 }
 
+TEST(BuildSchedules, NegativeTermBuildsNoPayments) {
+  // Only a damaged file can hold one; the build must still be safe.
+  Loan loan = workedLoan();
+  addEdit(loan, 1, kEditPaymentX2);
+  loan.setPeriod(-1, 0);
+  ASSERT_TRUE(solvePayment(loan));
+  ASSERT_TRUE(buildSchedules(loan));
+  EXPECT_EQ(loan.lines.count, 3);
+  ASSERT_TRUE(rebuildRepayment(loan));
+}
+
 struct YearFormCase {
   std::uint8_t code;
   const char* loanLine;
