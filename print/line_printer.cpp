@@ -64,12 +64,35 @@ void LinePrinter::setShiftRight(LONG spaces) {
   indentText_.assign(spaces > 0 ? static_cast<std::size_t>(spaces) : 0, ' ');
 }
 
+void LinePrinter::setOutputFile(const char* path) {
+  outputFile_ = path;
+  givenHandle_ = 0;
+}
+
+void LinePrinter::setOutputHandle(HFILE file) {
+  givenHandle_ = file;
+  outputFile_.clear();
+}
+
+const char* LinePrinter::outputName() const {
+  return outputFile_.empty() ? deviceName_ : outputFile_.c_str();
+}
+
+APIRET LinePrinter::openOutput() {
+  if (givenHandle_ != 0) {
+    file_ = givenHandle_;
+    return NO_ERROR;
+  }
+  const std::string path = outputFile_.empty() ? portDevicePath(deviceName_) : outputFile_;
+  if (path.empty()) return ERROR_FILE_NOT_FOUND;
+  return openForOutput(path, file_);
+}
+
 BOOL LinePrinter::OpenPort() {
   if (open_) ClosePort();
   aborting_ = false;
   failed_ = false;
-  const std::string path = portDevicePath(deviceName_);
-  if (path.empty() || openForOutput(path, file_) != NO_ERROR) return FALSE;
+  if (openOutput() != NO_ERROR) return FALSE;
   open_ = true;
   buffered_ = 0;
   // Sent exactly as stored: its control characters are neither counted nor handled.
@@ -83,7 +106,7 @@ BOOL LinePrinter::OpenPort() {
 void LinePrinter::ClosePort() {
   if (!open_) return;
   flush();
-  if (DosClose(file_) != NO_ERROR) failed_ = true;
+  if (file_ != givenHandle_ && DosClose(file_) != NO_ERROR) failed_ = true;
   file_ = 0;
   pageNumber_ = 0;
   lineOnPage_ = 0;

@@ -30,6 +30,13 @@ class LinePrinter : public ReportOutput {
   void setShiftRight(LONG spaces);
   LONG shiftRight() const { return shiftRight_; }
 
+  // The bytes go to this file, or to this open handle (which closing leaves open), instead of
+  // the port's device.
+  void setOutputFile(const char* path);
+  void setOutputHandle(HFILE file);
+  // The port's device name, or the file's name, for messages.
+  const char* outputName() const;
+
   // FALSE when the port's device cannot be opened for output.
   BOOL OpenPort();
   // Sends nothing more: no form feed ejects the last page.
@@ -52,8 +59,11 @@ class LinePrinter : public ReportOutput {
   void put(char byte);
   void put(const char* bytes, std::size_t n);
   void flush();
+  APIRET openOutput();
 
   HFILE file_ = 0;
+  HFILE givenHandle_ = 0;
+  std::string outputFile_;
   bool open_ = false;
   bool aborting_ = false;
   bool failed_ = false;

@@ -9,7 +9,7 @@ void setLinePrinterPort(LinePrinter& printer, const PrintSetup& setup) {
 
 PrintResult runLinePrinterJob(LinePrinter& printer, const StringTable& strings,
                               const std::function<void(ReportOutput&)>& writeReport) {
-  if (!printer.OpenPort()) return openFailed(strings, printer.deviceName());
+  if (!printer.OpenPort()) return openFailed(strings, printer.outputName());
   writeReport(printer);
   printer.ClosePort();
   return printer.failed() ? incompleteWork(strings) : printedResult();

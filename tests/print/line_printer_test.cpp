@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "platform/dos/dos_file.h"
 #include "print/port_device.h"
 #include "print/port_environment.h"
 #include "print/text_stream.h"
@@ -256,6 +258,51 @@ TEST(PortDevice, NamesMapToDevicesOrTheirVariables) {
     EXPECT_EQ(portDevicePath(c.deviceName), c.path) << c.name;
     unsetenv(variable.c_str());
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LinePrinter, OutputFileTakesThePlaceOfThePort) {
+  ScratchFolder folder;
+  PortRedirect redirect(1, folder.file("port"));
+  const std::string file = folder.file("report.txt");
+  LinePrinter printer;
+  printer.setOutputFile(file.c_str());
+  printer.setShiftRight(1);
+  EXPECT_EQ(std::string(printer.outputName()), file);
+  ASSERT_TRUE(printer.OpenPort());
+  printer.WriteText("a\r\n", 3);
+  printer.ClosePort();
+  EXPECT_EQ(fileBytes(file), " a\r \n");
+  EXPECT_FALSE(std::filesystem::exists(folder.file("port")));
+  LinePrinter missing;
+  const std::string gone = folder.file("gone/report.txt");
+  missing.setOutputFile(gone.c_str());
+  EXPECT_FALSE(missing.OpenPort());
+  EXPECT_EQ(std::string(missing.outputName()), gone);
+}
+
+TEST(LinePrinter, GivenHandleStaysOpenAfterClosing) {
+  ScratchFolder folder;
+  const std::string file = folder.file("out");
+  HFILE handle = 0;
+  ULONG action = 0;
+  ASSERT_EQ(DosOpen(file.c_str(), &handle, &action, 0, FILE_NORMAL,
+                    OPEN_ACTION_CREATE_IF_NEW | OPEN_ACTION_REPLACE_IF_EXISTS,
+                    OPEN_ACCESS_WRITEONLY | OPEN_SHARE_DENYNONE, nullptr),
+            NO_ERROR);
+  LinePrinter printer;
+  printer.setOutputHandle(handle);
+  ASSERT_TRUE(printer.OpenPort());
+  printer.WriteText("report\r\n", 8);
+  printer.ClosePort();
+  EXPECT_FALSE(printer.failed());
+  ULONG written = 0;
+  EXPECT_EQ(DosWrite(handle, "after", 5, &written), NO_ERROR) << "the handle is still open";
+  DosClose(handle);
+  EXPECT_EQ(fileBytes(file), "report\r\nafter");
 }
 
 }  // namespace
