@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/exit_status.h"
+#include "cli/report_command.h"
 #include "cli/schedule_command.h"
 #include "cli/solve_command.h"
 
@@ -14,8 +15,10 @@ int main(int argc, char** argv) {
       "value.");
   SolveRequest solve;
   ScheduleRequest schedule;
+  ReportRequest report;
   const CLI::App* solveCommand = addSolveCommand(app, solve);
   const CLI::App* scheduleCommand = addScheduleCommand(app, schedule);
+  const CLI::App* reportCommand = addReportCommand(app, report);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
@@ -26,7 +29,8 @@ int main(int argc, char** argv) {
   }
   if (*solveCommand) return runSolveCommand(solve);
   if (*scheduleCommand) return runScheduleCommand(schedule);
+  if (*reportCommand) return runReportCommand(*reportCommand, report);
   // Not required of the parser, so that an unknown command is reported by its name instead.
-  reportError("A command is required: solve or schedule; see kavro-cli --help");
+  reportError("A command is required: solve, schedule or report; see kavro-cli --help");
   return kExitBadInput;
 }

@@ -33,11 +33,12 @@ void copyCut(char (&field)[N], const char* text) {
 
 // A port is opened like an output file, but only a file can be emptied first; a device or a FIFO
 // has no size, so a failing truncation is expected there and harmless.
-APIRET openForOutput(const std::string& path, HFILE& file) {
+APIRET openForOutput(const std::string& path, bool mayCreate, HFILE& file) {
   ULONG action = 0;
-  const APIRET rc = DosOpen(path.c_str(), &file, &action, 0, FILE_NORMAL,
-                            OPEN_ACTION_OPEN_IF_EXISTS | OPEN_ACTION_CREATE_IF_NEW,
-                            OPEN_ACCESS_WRITEONLY | OPEN_SHARE_DENYREADWRITE, nullptr);
+  const ULONG ifNew = mayCreate ? OPEN_ACTION_CREATE_IF_NEW : OPEN_ACTION_FAIL_IF_NEW;
+  const APIRET rc =
+      DosOpen(path.c_str(), &file, &action, 0, FILE_NORMAL, OPEN_ACTION_OPEN_IF_EXISTS | ifNew,
+              OPEN_ACCESS_WRITEONLY | OPEN_SHARE_DENYREADWRITE, nullptr);
   if (rc == NO_ERROR && action == FILE_EXISTED) DosSetFileSize(file, 0);
   return rc;
 }
@@ -83,9 +84,10 @@ APIRET LinePrinter::openOutput() {
     file_ = givenHandle_;
     return NO_ERROR;
   }
-  const std::string path = outputFile_.empty() ? portDevicePath(deviceName_) : outputFile_;
-  if (path.empty()) return ERROR_FILE_NOT_FOUND;
-  return openForOutput(path, file_);
+  if (!outputFile_.empty()) return openForOutput(outputFile_, true, file_);
+  const PortPath port = portDevicePath(deviceName_);
+  if (port.path.empty()) return ERROR_FILE_NOT_FOUND;
+  return openForOutput(port.path, port.mayCreate, file_);
 }
 
 BOOL LinePrinter::OpenPort() {

@@ -26,12 +26,12 @@ int portNumber(const char* deviceName) {
 
 }  // namespace
 
-std::string portDevicePath(const char* deviceName) {
+PortPath portDevicePath(const char* deviceName) {
   const int n = portNumber(deviceName);
   if (n == 0) return {};
   const std::string variable = "KAVRO_" + std::string(deviceName);
   PCSZ named = nullptr;
   if (DosScanEnv(variable.c_str(), &named) == NO_ERROR && named != nullptr && *named != '\0')
-    return named;
-  return "/dev/lp" + std::to_string(n - 1);
+    return {named, true};
+  return {"/dev/lp" + std::to_string(n - 1), false};
 }

@@ -4,5 +4,10 @@
 
 #include <string>
 
-// Empty for a name that is not "LPT" followed by a port number from 1.
-std::string portDevicePath(const char* deviceName);
+struct PortPath {
+  std::string path;  // empty for a name that is not "LPT" followed by a port number from 1
+  // A path the user named may be a file still to be made; the device itself is never created.
+  bool mayCreate = false;
+};
+
+PortPath portDevicePath(const char* deviceName);

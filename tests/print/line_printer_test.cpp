@@ -236,18 +236,19 @@ struct PathCase {
   const char* deviceName;
   const char* variable;  // KAVRO_ value for the name, or nullptr
   const char* path;
+  bool mayCreate;
 };
 
 TEST(PortDevice, NamesMapToDevicesOrTheirVariables) {
   const PathCase cases[] = {
-      {"LPT1 is the first device", "LPT1", nullptr, "/dev/lp0"},
-      {"LPT3 is the third device", "LPT3", nullptr, "/dev/lp2"},
-      {"the variable names another path", "LPT2", "/tmp/printer", "/tmp/printer"},
-      {"an empty variable names nothing", "LPT2", "", "/dev/lp1"},
-      {"not a port", "COM1", nullptr, ""},
-      {"no number", "LPT", nullptr, ""},
-      {"a letter after the number", "LPT1x", nullptr, ""},
-      {"a negative number", "LPT-1", nullptr, ""},
+      {"LPT1 is the first device", "LPT1", nullptr, "/dev/lp0", false},
+      {"LPT3 is the third device", "LPT3", nullptr, "/dev/lp2", false},
+      {"the variable names another path", "LPT2", "/tmp/printer", "/tmp/printer", true},
+      {"an empty variable names nothing", "LPT2", "", "/dev/lp1", false},
+      {"not a port", "COM1", nullptr, "", false},
+      {"no number", "LPT", nullptr, "", false},
+      {"a letter after the number", "LPT1x", nullptr, "", false},
+      {"a negative number", "LPT-1", nullptr, "", false},
   };
   for (const auto& c : cases) {
     const std::string variable = std::string("KAVRO_") + c.deviceName;
@@ -255,7 +256,9 @@ TEST(PortDevice, NamesMapToDevicesOrTheirVariables) {
       setenv(variable.c_str(), c.variable, 1);
     else
       unsetenv(variable.c_str());
-    EXPECT_EQ(portDevicePath(c.deviceName), c.path) << c.name;
+    const PortPath port = portDevicePath(c.deviceName);
+    EXPECT_EQ(port.path, c.path) << c.name;
+    EXPECT_EQ(port.mayCreate, c.mayCreate) << c.name;
     unsetenv(variable.c_str());
   }
 }
@@ -303,6 +306,19 @@ TEST(LinePrinter, GivenHandleStaysOpenAfterClosing) {
   EXPECT_EQ(DosWrite(handle, "after", 5, &written), NO_ERROR) << "the handle is still open";
   DosClose(handle);
   EXPECT_EQ(fileBytes(file), "report\r\nafter");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LinePrinter, MissingPortDeviceIsNeverCreated) {
+  if (std::filesystem::exists("/dev/lp8")) GTEST_SKIP() << "this machine has an LPT9";
+  unsetenv("KAVRO_LPT9");
+  LinePrinter printer;
+  printer.setDeviceName("LPT9");
+  EXPECT_FALSE(printer.OpenPort());
+  EXPECT_FALSE(std::filesystem::exists("/dev/lp8"));
 }
 
 }  // namespace
