@@ -31,6 +31,6 @@ int main(int argc, char** argv) {
   if (*scheduleCommand) return runScheduleCommand(schedule);
   if (*reportCommand) return runReportCommand(*reportCommand, report);
   // Not required of the parser, so that an unknown command is reported by its name instead.
-  reportError("A command is required: solve, schedule or report; see kavro-cli --help");
+  reportError("A command is required: solve or schedule; see kavro-cli --help");
   return kExitBadInput;
 }
