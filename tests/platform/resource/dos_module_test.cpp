@@ -101,6 +101,38 @@ TEST_F(DosModule, FreedHandleIsNotReused) {
   EXPECT_EQ(DosFreeModule(second), NO_ERROR);
 }
 
+struct CutCase {
+  const char* name;
+  LONG capacity;
+  const char* text;
+};
+
+// A cut never leaves half of a multi-byte character behind.
+const CutCase kUtf8Cuts[] = {
+    {"whole text", 10, "A\xC3\xB1o"},
+    {"cut after the character", 4, "A\xC3\xB1"},
+    {"cut inside the character", 3, "A"},
+    {"cut before it", 2, "A"},
+};
+
+TEST_F(DosModule, StringsOfAnotherModuleAreCutOnCharacters) {
+  setModuleFolderForTesting(kModules);
+  char failName[100];
+  HMODULE module = 0;
+  ASSERT_EQ(DosLoadModule(failName, sizeof failName, "UTF8", &module), NO_ERROR) << failName;
+  for (const CutCase& c : kUtf8Cuts) {
+    char buffer[16];
+    const LONG length = WinLoadString(0, module, 1, c.capacity, buffer);
+    EXPECT_STREQ(buffer, c.text) << c.name;
+    EXPECT_EQ(length, static_cast<LONG>(std::string(c.text).size())) << c.name;
+  }
+  char buffer[16] = "stale";
+  EXPECT_EQ(WinLoadString(0, module, 2, sizeof buffer, buffer), 0);
+  EXPECT_STREQ(buffer, "");
+  EXPECT_EQ(WinLoadString(0, module, 16, sizeof buffer, buffer), 0) << "no second bundle";
+  EXPECT_EQ(DosFreeModule(module), NO_ERROR);
+}
+
 TEST_F(DosModule, UnknownHandles) {
   char path[64];
   EXPECT_EQ(DosFreeModule(0), ERROR_INVALID_HANDLE);

@@ -226,7 +226,13 @@ const BitmapCase kBitmapCases[] = {
     {"two planes", [](std::vector<BYTE>& b) { b[22] = 2; }, ERROR_INVALID_DATA},
     {"depth 7", [](std::vector<BYTE>& b) { b[24] = 7; }, ERROR_INVALID_DATA},
     {"zero width", [](std::vector<BYTE>& b) { b[18] = b[19] = 0; }, ERROR_INVALID_DATA},
-    {"rows past the end", [](std::vector<BYTE>& b) { b.resize(b.size() - 1); }, ERROR_INVALID_DATA},
+    {"rows past the end",
+     [](std::vector<BYTE>& b) {
+       b.pop_back();
+       b[2] = static_cast<BYTE>(b.size());  // the file size agrees; the last row does not fit
+       b[3] = static_cast<BYTE>(b.size() >> 8);
+     },
+     ERROR_INVALID_DATA},
     {"pixels inside the palette",
      [](std::vector<BYTE>& b) {
        b[10] = 30;
@@ -234,7 +240,8 @@ const BitmapCase kBitmapCases[] = {
      },
      ERROR_INVALID_DATA},
     {"file size beyond the data", [](std::vector<BYTE>& b) { b[5] = 0x7F; }, ERROR_INVALID_DATA},
-    {"header cut", [](std::vector<BYTE>& b) { b.resize(20); }, ERROR_INVALID_DATA},
+    {"header cut", [](std::vector<BYTE>& b) { b.erase(b.begin() + 20, b.end()); },
+     ERROR_INVALID_DATA},
 };
 
 TEST(BitmapDecode, ChecksHeaderAndExtent) {
