@@ -262,3 +262,51 @@ TEST_F(ScheduleReportTest, BlockTooLargeForItsBufferIsCut) {
 }
 
 }  // namespace
+
+namespace {
+
+struct MethodsCase {
+  const char* name;
+  std::uint8_t compounding;
+  std::uint8_t frequency;
+  const char* line;  // after the indent of 7
+};
+
+TEST_F(ScheduleReportTest, MethodsLineNamesTheCodesItKnows) {
+  const MethodsCase cases[] = {
+      {"monthly and monthly", 4, 3, "Compound Monthly, Pay Monthly.  ."},
+      {"first names", 0, 0, "Compound Daily, Pay Weekly.  ."},
+      {"last names", 7, 6, "Compound Annually, Pay Annually.  ."},
+      {"unknown compounding left out", 8, 3, "Pay Monthly.  ."},
+      {"unknown frequency left out", 4, 7, "Compound Monthly,  ."},
+      {"both unknown", 9, 9, " ."},
+  };
+  Loan loan = solvedLoan(kGoldenCases[2].loan);
+  for (const auto& c : cases) {
+    loan.compounding = c.compounding;
+    loan.paymentFrequency = c.frequency;
+    TextStream block(1024);
+    ScheduleReport(loan, kOriginalLoanOnly, 80, strings()).WriteTitleBlock(block, 1);
+    const std::vector<std::string> lines = linesOf(block.text());
+    ASSERT_EQ(lines.size(), 9u) << c.name;
+    EXPECT_EQ(lines[8], std::string(7, ' ') + c.line) << c.name;
+  }
+}
+
+TEST_F(ScheduleReportTest, LaterPagesCarryTitleAndHeadingsButNoSummary) {
+  const Loan loan = solvedLoan(kGoldenCases[0].loan);
+  const ScheduleReport report(loan, kBothSideBySide, 128, strings());
+  TextStream first(1024), later(1024);
+  report.WriteHeadingBlock(first, 1);
+  report.WriteHeadingBlock(later, 12);
+  const std::vector<std::string> one = linesOf(first.text()), twelve = linesOf(later.text());
+  ASSERT_EQ(one.size(), 13u);
+  ASSERT_EQ(twelve.size(), 7u);
+  // 5 + 39 + 40 characters, a gap of 128 - 84 - 8, then the page: the number widens the line.
+  EXPECT_EQ(twelve[0].substr(84), std::string(36, ' ') + "Page 12");
+  EXPECT_EQ(one[0].substr(84), std::string(36, ' ') + "Page 1");
+  for (std::size_t i = 3; i < 7; ++i)
+    EXPECT_EQ(twelve[i], one[i + 6]) << "heading line " << i;
+}
+
+}  // namespace
