@@ -106,7 +106,8 @@ struct LoadedDocuments {
   VulnerabilityWorksheet vulnerability;
 };
 
-// Empty when the file loaded whole.
+// Empty when the file loaded whole; a file that cannot be loaded whole is not printed, as the
+// other commands treat it (exit status 1).
 std::string loadFile(const std::string& name, LoadedDocuments& documents) {
   const FileOutcome outcome = LoadDocuments(
       name.c_str(), {documents.loan, documents.affordability, documents.vulnerability});
@@ -184,7 +185,7 @@ int reportSchedule(const ReportRequest& request, const StringTable& strings) {
     }
     if (std::string problem = loadFile(*request.file, documents); !problem.empty()) {
       reportError(problem);
-      return kExitBadInput;
+      return kExitUnsolvable;
     }
   } else {
     applyLoanOptions(request.loan, documents.loan);
@@ -207,7 +208,7 @@ int reportWorksheet(const ReportRequest& request, const StringTable& strings, bo
   LoadedDocuments documents;
   if (std::string problem = loadFile(*request.file, documents); !problem.empty()) {
     reportError(problem);
-    return kExitBadInput;
+    return kExitUnsolvable;
   }
   return print(request.printer, strings, [&](ReportOutput& output) {
     TextStream stream;

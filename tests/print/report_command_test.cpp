@@ -91,9 +91,12 @@ TEST(ReportCommand, FailuresExitWithTheirMessage) {
        "Work may be incomplete due to error!"},
       {"output in a missing folder", kOriginalLoan + " --output /no/such/folder/r.txt", "", 3,
        "Open error /no/such/folder/r.txt"},
-      {"file that cannot be opened", "qualify --file /no/such/loan.kav", "", 2,
+      {"file that cannot be opened", "qualify --file /no/such/loan.kav", "", 1,
        "Open error /no/such/loan.kav"},
       {"file and loan options", "schedule --file x.kav --amount 5", "", 2, "--file"},
+      {"damaged file",
+       "vulnerability --file " + std::string(KAVRO_TEST_DATA) + "/loan_record_short.kav", "", 1,
+       "Work may be incomplete due to error!"},
       {"lines per page out of range", "schedule --amount 1 --lines-per-page 89", "", 2, "89"},
       {"setup string too long", kOriginalLoan + " --setup-string " + std::string(26, 'S'), "", 2,
        "at most 25"},
@@ -109,7 +112,7 @@ TEST(ReportCommand, FailuresExitWithTheirMessage) {
   }
 }
 
-TEST(ReportCommand, WorksheetReportsOfALoanFile) {
+TEST(ReportCommand, ReportsOfALoanFile) {
   const std::string file = std::string(KAVRO_TEST_DATA) + "/loan_car.kav";
   const CommandRun qualify = runReport("qualify --file " + file);
   EXPECT_EQ(qualify.exitCode, 0) << qualify.err;
@@ -122,6 +125,12 @@ TEST(ReportCommand, WorksheetReportsOfALoanFile) {
   const std::string shifted =
       "  " + std::string(23, ' ') + "Financial Vulnerability Assessment\r  \n";
   EXPECT_EQ(vulnerability.out.substr(0, shifted.size()), shifted);
+
+  // The file's loan, solved when it was saved, with its own edits: 10,000 at 12 % over a year.
+  const CommandRun schedule = runReport("schedule --format user --file " + file);
+  EXPECT_EQ(schedule.exitCode, 0) << schedule.err;
+  EXPECT_EQ(schedule.out.substr(0, 42), "Kavro" + std::string(33, ' ') + "Car ");
+  EXPECT_NE(schedule.out.find("       Amount    :    10,000.00\r\n"), std::string::npos);
 }
 
 }  // namespace
