@@ -50,7 +50,7 @@ inline constexpr ULONG kAmountToBorrow = 281;
 // The vulnerability report.
 inline constexpr ULONG kVulnerabilityTitle = 283;
 inline constexpr ULONG kTest1Heading = 284;
-inline constexpr ULONG kTest1Heading2 = 285;
+inline constexpr ULONG kTest1Installments = 285;
 inline constexpr ULONG kBillPayments = 286;
 inline constexpr ULONG kDisposableIncome = 287;
 inline constexpr ULONG kTest1More = 288;
@@ -58,7 +58,7 @@ inline constexpr ULONG kTest1Less = 289;
 inline constexpr ULONG kTest2Heading = 290;
 inline constexpr ULONG kRemainingBalances = 291;
 inline constexpr ULONG kMonthlyPaid = 292;
-inline constexpr ULONG kMonths2 = 293;
+inline constexpr ULONG kNumberOfMonths = 293;
 inline constexpr ULONG kTest2More = 294;
 inline constexpr ULONG kTest2Less = 295;
 inline constexpr ULONG kTest3Heading = 296;

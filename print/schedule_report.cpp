@@ -1,6 +1,6 @@
 #include "print/schedule_report.h"
 
-#include <cstring>
+#include <string>
 
 #include "engine/amount_text.h"
 #include "print/report_output.h"
