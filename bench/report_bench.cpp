@@ -135,6 +135,25 @@ void BM_FloorWriteSameBytesPerBlock(benchmark::State& state) {
 }
 BENCHMARK(BM_FloorWriteSameBytesPerBlock)->Unit(benchmark::kMillisecond);
 
+// For reference: the same bytes in a single write, the least the file can cost.
+void BM_SameBytesInOneWrite(benchmark::State& state) {
+  const Loan loan = largestLoan();
+  const std::string path = outputPath();
+  const ReportBlocks blocks = recordBlocks(loan, path);
+  for (auto _ : state) {
+    HFILE file = 0;
+    ULONG action = 0;
+    DosOpen(path.c_str(), &file, &action, 0, FILE_NORMAL,
+            OPEN_ACTION_REPLACE_IF_EXISTS | OPEN_ACTION_CREATE_IF_NEW,
+            OPEN_ACCESS_WRITEONLY | OPEN_SHARE_DENYREADWRITE, nullptr);
+    ULONG written = 0;
+    DosWrite(file, blocks.bytes.data(), static_cast<ULONG>(blocks.bytes.size()), &written);
+    DosClose(file);
+  }
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_SameBytesInOneWrite)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();
