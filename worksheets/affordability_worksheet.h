@@ -39,6 +39,9 @@ struct AffordabilityRecord {
 class AffordabilityWorksheet {
  public:
   static constexpr double kMaxRatio = 0.5;
+  // The longest term a loan's period can hold (16 bits in a loan file); a longer one would
+  // overflow the engine's count of months.
+  static constexpr std::int32_t kMaxYears = 32767;
 
   AffordabilityWorksheet() { Reset(); }
 

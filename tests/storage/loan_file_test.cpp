@@ -149,6 +149,8 @@ const ReadCase kReadCases[] = {
      true},
     {"description longer than 40", "description_too_long.kav", true,
      "DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD", 0, true, true},
+    {"worksheet years no loan period holds", "worksheet_years_overflow.kav", true, "Car", 0, true,
+     true},
     {"unexpected record ends the load", "unexpected_record.kav", true, "Car", 0, false, false},
 };
 
@@ -163,6 +165,7 @@ TEST(LoanFileReaders, FollowTheReadingRules) {
     EXPECT_EQ(set.affordability.record().husbandIncome, c.affordabilityLoaded ? 3000.0 : 0.0)
         << c.name;
     EXPECT_EQ(set.vulnerability.record().cash, c.vulnerabilityLoaded ? 1000.0 : 0.0) << c.name;
+    EXPECT_EQ(set.affordability.record().years, 30) << c.name;
     EXPECT_FALSE(set.loan.changed) << c.name;
     EXPECT_FALSE(set.affordability.changed()) << c.name;
     EXPECT_FALSE(set.vulnerability.changed()) << c.name;
