@@ -48,7 +48,8 @@ namespace {
 // change payment numbers, so it stays true for the whole build.
 class EditIndex {
  public:
-  EditIndex(Loan& loan, long m) : loan_(loan), first_(static_cast<std::size_t>(m) + 1, nullptr) {
+  EditIndex(Loan& loan, long m)
+      : loan_(loan), first_(static_cast<std::size_t>(m > 0 ? m : 0) + 1, nullptr) {
     for (PaymentEdit* edit = loan.edits.first; edit != nullptr; edit = edit->next) {
       const long n = edit->paymentNumber;
       if (n >= 1 && n <= m && first_[n] == nullptr) first_[n] = edit;

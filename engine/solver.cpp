@@ -159,10 +159,9 @@ void derive(Loan& loan) {
   loan.oddDays = loan.firstPaymentDate.daysBetween(loan.nextPaymentDate(loan.loanDate));
   const int ym = loan.years * 12 + loan.months;
   const int pp = paymentsPerYear(loan.paymentFrequency);
-  const Date end = pp == 52 || pp == 26 ? periodEnd(loan) : Date();
   if (pp == 52 || pp == 26) {
     const Date start = loan.oddDays > 0 ? loan.loanDate.addDays(loan.oddDays) : loan.loanDate;
-    loan.paymentCount = end.daysBetween(start) / (pp == 52 ? 7 : 14);
+    loan.paymentCount = periodEnd(loan).daysBetween(start) / (pp == 52 ? 7 : 14);
   } else {
     loan.paymentCount = periodsOfMonths(pp, ym);
   }
