@@ -1,9 +1,10 @@
-// kavro-cli schedule [loan options] [--solve payment|amount|balloon] [--edit SPEC]...
+// kavro-cli schedule [--file FILE] [loan options] [--solve payment|amount|balloon] [--edit SPEC]...
 //                    [--csv | --json]
 #pragma once
 
 #include <CLI/CLI.hpp>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "cli/edit_spec.h"
@@ -11,12 +12,16 @@
 #include "cli/loan_solve.h"
 
 struct ScheduleRequest {
+  std::optional<std::string> file;  // start from the loan of this file, its edits included
   LoanOptions loan;
   std::optional<SolveTarget> target;
   std::vector<EditSpec> edits;  // in the order given
   bool csv = false;
   bool json = false;
 };
+
+// --edit SPEC, repeatable; save takes the same edits.
+void addEditOption(CLI::App& command, std::vector<EditSpec>& edits);
 
 CLI::App* addScheduleCommand(CLI::App& app, ScheduleRequest& request);
 int runScheduleCommand(const ScheduleRequest& request);

@@ -5,10 +5,12 @@
 #include "cli/exit_status.h"
 #include "cli/loan_json.h"
 #include "cli/loan_summary.h"
+#include "cli/storage_commands.h"
 #include "engine/loan.h"
 
 CLI::App* addSolveCommand(CLI::App& app, SolveRequest& request) {
   CLI::App* command = app.add_subcommand("solve", "Solve the loan and show its figures");
+  addFileOption(*command, request.file);
   addLoanOptions(*command, request.loan);
   addSolveOption(*command, request.target);
   command->add_flag("--json", request.json, "Write one JSON object instead of the summary");
@@ -17,8 +19,10 @@ CLI::App* addSolveCommand(CLI::App& app, SolveRequest& request) {
 
 int runSolveCommand(const SolveRequest& request) {
   Loan loan;
-  if (const std::string failure = solveLoanOptions(loan, request.loan, request.target);
-      !failure.empty()) {
+  std::optional<SolveTarget> target = request.target;
+  const StartingLoan start = loadStartingLoan(request.file, loan, target);
+  if (start.stop) return start.status;
+  if (const std::string failure = solveLoanOptions(loan, request.loan, target); !failure.empty()) {
     reportError(failure);
     return kExitUnsolvable;
   }
@@ -27,5 +31,5 @@ int runSolveCommand(const SolveRequest& request) {
   } else {
     writeLoanSummary(std::cout, loan);
   }
-  return kExitSuccess;
+  return start.status;
 }

@@ -1,0 +1,49 @@
+// kavro-cli save FILE [loan options] [--solve FIGURE] [--edit SPEC]...
+// kavro-cli show FILE [--json]
+// and --file FILE, with which solve and schedule start from a saved loan.
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/edit_spec.h"
+#include "cli/loan_options.h"
+#include "cli/loan_solve.h"
+
+class Loan;
+
+// A file that cannot be written or read, or a damaged one.
+inline constexpr int kExitFileProblem = 1;
+
+struct SaveRequest {
+  std::string file;
+  LoanOptions loan;
+  std::optional<SolveTarget> target;
+  std::vector<EditSpec> edits;
+};
+
+struct ShowRequest {
+  std::string file;
+  bool json = false;
+};
+
+CLI::App* addSaveCommand(CLI::App& app, SaveRequest& request);
+int runSaveCommand(const SaveRequest& request);
+CLI::App* addShowCommand(CLI::App& app, ShowRequest& request);
+int runShowCommand(const ShowRequest& request);
+
+void addFileOption(CLI::App& command, std::optional<std::string>& file);
+
+// How a command starts from --file: the status to end with now (a file that cannot be read),
+// or to end with after the command's own work (1 for a damaged file, after a warning).
+struct StartingLoan {
+  bool stop = false;
+  int status = 0;
+};
+
+// Loads the loan of the file into `loan`, edits included; nothing without a file. A loaded loan
+// is solved for the figure it was saved with unless `target` names another.
+StartingLoan loadStartingLoan(const std::optional<std::string>& file, Loan& loan,
+                              std::optional<SolveTarget>& target);
