@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,37 @@ TEST(RecentFiles, AfterRemovingTheNextNameGoesToTheFreeSlot) {
   list.AddRecent("/l/D");
   EXPECT_EQ(menu(list), (Names{"/l/D", "/l/A", "/l/C"}));
   EXPECT_EQ(list.slotAt(1), 2);
+}
+
+TEST(RecentFiles, StartUpDropsFilesThatAreGone) {
+  struct GoneCase {
+    const char* name;
+    Names gone;
+    Names menu;
+    int slotOfSecond;
+    int nextSlot;
+  };
+  const GoneCase cases[] = {
+      {"B deleted from A, B, C", {"B"}, {"A", "C"}, 1, 2},
+      {"A and B deleted", {"A", "B"}, {"C"}, -1, 1},
+      {"all deleted", {"A", "B", "C"}, {}, -1, 0},
+      {"none deleted", {}, {"A", "B", "C"}, 1, 0},
+  };
+  for (const auto& c : cases) {
+    ScratchFolder folder;
+    for (const char* name : {"A", "B", "C"})
+      writeBytes(folder.file(name), "x");
+    RecentFiles list = opened({folder.file("C"), folder.file("B"), folder.file("A")});
+    for (const auto& name : c.gone)
+      std::filesystem::remove(folder.file(name));
+    list.RemoveMissingFiles();
+    Names expected;
+    for (const auto& name : c.menu)
+      expected.push_back(folder.file(name));
+    EXPECT_EQ(menu(list), expected) << c.name;
+    EXPECT_EQ(list.slotAt(2), c.slotOfSecond) << c.name;
+    EXPECT_EQ(list.nextSlot(), c.nextSlot) << c.name;
+  }
 }
 
 TEST(RecentFiles, MoveToFrontOnlyWithinTheList) {
