@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 
 #include "engine/loan.h"
@@ -12,15 +13,26 @@
 
 namespace {
 
-// One file per fuzzing process, rewritten for every input.
+// One file per fuzzing process, rewritten for every input and removed at exit.
+class InputFile {
+ public:
+  InputFile()
+      : name_((std::filesystem::temp_directory_path() /
+               ("kavro-fuzz-" + std::to_string(std::random_device()())))
+                  .string()) {}
+  ~InputFile() {
+    std::error_code ignored;
+    std::filesystem::remove(name_, ignored);
+  }
+  const std::string& name() const { return name_; }
+
+ private:
+  std::string name_;
+};
+
 const std::string& inputFile() {
-  static const std::string name =
-      (std::filesystem::temp_directory_path() /
-       ("kavro-fuzz-" + std::to_string(std::hash<std::string>()(
-                            std::filesystem::current_path().string() +
-                            std::to_string(reinterpret_cast<std::uintptr_t>(&name))))))
-          .string();
-  return name;
+  static const InputFile file;
+  return file.name();
 }
 
 }  // namespace
