@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "storage/data_file.h"
 #include "storage/document_fixtures.h"
 #include "support/child_process.h"
 #include "support/scratch_folder.h"
@@ -173,6 +174,30 @@ TEST_F(SavedFile, KilledSavesNeverLeaveAPartialFile) {
     EXPECT_TRUE(now == oldBytes_ || now == newBytes)
         << "round " << round << ": " << now.size() << " bytes";
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A type the file system cannot hold makes the stamp fail, not the save.
+TEST(SaveType, LostTypeStampIsNoLostSave) {
+  ScratchFolder folder;
+  const std::string huge(20000, 't');
+  {
+    DataFile probe(folder.file("probe").c_str());
+    ASSERT_EQ(probe.Open(DataFile::kOutput), NO_ERROR);
+    const APIRET rc = probe.SetType(huge.c_str());
+    if (rc == NO_ERROR) GTEST_SKIP() << "this file system holds a 20000-byte attribute";
+    EXPECT_EQ(probe.ErrorText(), "DosSetFileInfo error rc=" + std::to_string(rc));
+  }
+  DocumentSet set;
+  fillCarDocuments(set);
+  const std::string name = folder.file("loan.kav");
+  ASSERT_TRUE(SaveDocuments(name.c_str(), set.documents(), huge.c_str()).ok());
+  DocumentSet loaded;
+  EXPECT_TRUE(LoadDocuments(name.c_str(), loaded.documents()).ok());
+  EXPECT_STREQ(loaded.loan.description, "Car");
 }
 
 }  // namespace
