@@ -56,7 +56,8 @@ class AffordabilityWorksheet {
   void SetDebtText(int line, const char* text);  // at most 40 characters; no recalculation
   const char* GetDebtText(int line) const;
   void SetRate(double percent);
-  void SetYears(std::int32_t years);
+  // Ignored (false) outside 0..kMaxYears.
+  bool SetYears(std::int32_t years);
   void Recalculate();
 
   const AffordabilityRecord& record() const { return record_; }

@@ -131,6 +131,28 @@ TEST(AffordabilityWorksheet, RatiosOutsideTheirRangeAreRefused) {
   }
 }
 
+TEST(AffordabilityWorksheet, YearsBeyondAnyLoanPeriodAreRefused) {
+  struct YearsCase {
+    const char* name;
+    std::int32_t years;
+    bool accepted;
+  };
+  const YearsCase cases[] = {
+      {"none", 0, true},
+      {"thirty", 30, true},
+      {"the longest period", 32767, true},
+      {"one more", 32768, false},
+      {"a count of months would overflow", 1342177280, false},
+      {"negative", -1, false},
+  };
+  for (const auto& c : cases) {
+    AffordabilityWorksheet sheet;
+    sheet.SetHusbandIncome(5000.0);
+    EXPECT_EQ(sheet.SetYears(c.years), c.accepted) << c.name;
+    EXPECT_EQ(sheet.record().years, c.accepted ? c.years : 30) << c.name;
+  }
+}
+
 TEST(AffordabilityWorksheet, ResetGivesTheDefaults) {
   AffordabilityWorksheet sheet;
   sheet.SetHusbandIncome(100.0);
