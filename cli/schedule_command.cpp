@@ -19,17 +19,17 @@ constexpr const char* kEditHelp =
 
 }  // namespace
 
-void addEditOption(CLI::App& command, std::vector<EditSpec>& edits) {
+void addEditOption(CLI::App& command, std::vector<EditOption>& edits) {
   auto store = [&edits](const std::vector<std::string>& texts) {
     for (const std::string& text : texts) {
-      const EditSpecReading reading = readEditSpec(text);
+      const EditOptionReading reading = readEditOption(text);
       if (!reading.problem.empty())
         throw CLI::ValidationError("--edit", quotedText(text) + ": " + reading.problem);
-      edits.push_back(reading.spec);
+      edits.push_back(reading.edit);
     }
   };
   command.add_option_function<std::vector<std::string>>("--edit", store, kEditHelp)
-      ->type_name("SPEC")
+      ->type_name("EDIT")
       ->expected(1)
       ->take_all();
 }
@@ -74,8 +74,8 @@ int runScheduleCommand(const ScheduleRequest& request) {
     reportError(std::string("The schedule cannot be built: ") + statusText(loan));
     return kExitUnsolvable;
   }
-  for (const EditSpec& edit : request.edits)
-    applyEditSpec(loan, edit);
+  for (const EditOption& edit : request.edits)
+    applyEditOption(loan, edit);
   rebuildRepayment(loan);
   writeSchedule(request, loan);
   return start.status;

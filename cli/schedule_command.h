@@ -1,4 +1,5 @@
-// kavro-cli schedule [--file FILE] [loan options] [--solve payment|amount|balloon] [--edit SPEC]...
+// kavro-cli schedule [--file FILE] [loan options] [--solve payment|amount|balloon]
+//                    [--edit N:KIND[:late=X]]...
 //                    [--csv | --json]
 #pragma once
 
@@ -7,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/edit_spec.h"
+#include "cli/edit_option.h"
 #include "cli/loan_options.h"
 #include "cli/loan_solve.h"
 
@@ -15,13 +16,13 @@ struct ScheduleRequest {
   std::optional<std::string> file;  // start from the loan of this file, its edits included
   LoanOptions loan;
   std::optional<SolveTarget> target;
-  std::vector<EditSpec> edits;  // in the order given
+  std::vector<EditOption> edits;  // in the order given
   bool csv = false;
   bool json = false;
 };
 
-// --edit SPEC, repeatable; save takes the same edits.
-void addEditOption(CLI::App& command, std::vector<EditSpec>& edits);
+// --edit N:KIND[:late=X], repeatable; save takes the same edits.
+void addEditOption(CLI::App& command, std::vector<EditOption>& edits);
 
 CLI::App* addScheduleCommand(CLI::App& app, ScheduleRequest& request);
 int runScheduleCommand(const ScheduleRequest& request);

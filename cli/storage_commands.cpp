@@ -54,10 +54,10 @@ void addFileArgument(CLI::App& command, std::string& file, const char* help) {
 }
 
 // As the schedule page makes edits: on the built schedule, then the planned columns again.
-void applyEdits(Loan& loan, const std::vector<EditSpec>& edits) {
+void applyEdits(Loan& loan, const std::vector<EditOption>& edits) {
   if (edits.empty() || !buildSchedules(loan)) return;
-  for (const EditSpec& edit : edits)
-    applyEditSpec(loan, edit);
+  for (const EditOption& edit : edits)
+    applyEditOption(loan, edit);
   rebuildRepayment(loan);
 }
 

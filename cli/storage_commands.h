@@ -1,4 +1,4 @@
-// kavro-cli save FILE [loan options] [--solve FIGURE] [--edit SPEC]...
+// kavro-cli save FILE [loan options] [--solve FIGURE] [--edit N:KIND[:late=X]]...
 // kavro-cli show FILE [--json]
 // and --file FILE, with which solve and schedule start from a saved loan.
 #pragma once
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/edit_spec.h"
+#include "cli/edit_option.h"
 #include "cli/loan_options.h"
 #include "cli/loan_solve.h"
 
@@ -21,7 +21,7 @@ struct SaveRequest {
   std::string file;
   LoanOptions loan;
   std::optional<SolveTarget> target;
-  std::vector<EditSpec> edits;
+  std::vector<EditOption> edits;
 };
 
 struct ShowRequest {

@@ -7,7 +7,7 @@
 namespace {
 
 // A loan as the calculator page builds one: dates, methods, period, rate, then the figures.
-struct LoanSpec {
+struct LoanInputs {
   double amount = 10000, rate = 12, payment = 0, balloon = 0;
   int years = 1, months = 0;
   std::uint8_t compounding = kCompoundMonthly, frequency = kPayMonthly;
@@ -17,7 +17,7 @@ struct LoanSpec {
   Date firstPayment = Date(0, 0, 0);  // month 0: one period after the loan date
 };
 
-Loan makeLoan(const LoanSpec& s) {
+Loan makeLoan(const LoanInputs& s) {
   Loan loan;
   loan.setAmortization(s.rule);
   loan.setCompounding(s.compounding);
@@ -65,40 +65,42 @@ TEST(RoundTo, FollowsTheBinaryValue) {
 
 struct DeriveCase {
   const char* name;
-  LoanSpec spec;
+  LoanInputs inputs;
   double periodicRate, paymentCount;
 };
-LoanSpec spec(std::uint8_t compounding, std::uint8_t frequency, std::int32_t daysPerYear = 365) {
-  LoanSpec s;
+LoanInputs methodsOf(std::uint8_t compounding, std::uint8_t frequency,
+                     std::int32_t daysPerYear = 365) {
+  LoanInputs s;
   s.compounding = compounding;
   s.frequency = frequency;
   s.daysPerYear = daysPerYear;
   return s;
 }
 const DeriveCase kDeriveCases[] = {
-    {"monthly", spec(kCompoundMonthly, kPayMonthly), 1.0, 12},
-    {"daily on 365 days", spec(kCompoundDaily, kPayMonthly), 1.0048507092917, 12},
-    {"daily on 360 days", spec(kCompoundDaily, kPayMonthly, 360), 1.0048484042623, 12},
-    {"annual compounding", spec(kCompoundAnnually, kPayMonthly), 0.9488792934583, 12},
-    {"weekly over a leap year", spec(kCompoundWeekly, kPayWeekly), 12.0 / 52, 52},
-    {"weekly payments, monthly compounding", spec(kCompoundMonthly, kPayWeekly), 0.2298868552, 52},
-    {"bi-weekly", spec(kCompoundBiWeekly, kPayBiWeekly), 12.0 / 26, 26},
-    {"semi-monthly", spec(kCompoundSemiMonthly, kPaySemiMonthly), 0.5, 24},
-    {"quarterly", spec(kCompoundQuarterly, kPayQuarterly), 3, 4},
-    {"semi-annually", spec(kCompoundSemiAnnually, kPaySemiAnnually), 6, 2},
-    {"annually", spec(kCompoundAnnually, kPayAnnually), 12, 1},
+    {"monthly", methodsOf(kCompoundMonthly, kPayMonthly), 1.0, 12},
+    {"daily on 365 days", methodsOf(kCompoundDaily, kPayMonthly), 1.0048507092917, 12},
+    {"daily on 360 days", methodsOf(kCompoundDaily, kPayMonthly, 360), 1.0048484042623, 12},
+    {"annual compounding", methodsOf(kCompoundAnnually, kPayMonthly), 0.9488792934583, 12},
+    {"weekly over a leap year", methodsOf(kCompoundWeekly, kPayWeekly), 12.0 / 52, 52},
+    {"weekly payments, monthly compounding", methodsOf(kCompoundMonthly, kPayWeekly), 0.2298868552,
+     52},
+    {"bi-weekly", methodsOf(kCompoundBiWeekly, kPayBiWeekly), 12.0 / 26, 26},
+    {"semi-monthly", methodsOf(kCompoundSemiMonthly, kPaySemiMonthly), 0.5, 24},
+    {"quarterly", methodsOf(kCompoundQuarterly, kPayQuarterly), 3, 4},
+    {"semi-annually", methodsOf(kCompoundSemiAnnually, kPaySemiAnnually), 6, 2},
+    {"annually", methodsOf(kCompoundAnnually, kPayAnnually), 12, 1},
 };
 
 TEST(Derive, PeriodicRateAndPaymentCount) {
   for (const auto& c : kDeriveCases) {
-    const Loan loan = makeLoan(c.spec);
+    const Loan loan = makeLoan(c.inputs);
     EXPECT_NEAR(loan.periodicRate, c.periodicRate, 1e-10) << c.name;
     EXPECT_EQ(loan.paymentCount, c.paymentCount) << c.name;
   }
 }
 
 TEST(Derive, WeeklyCountsDaysAndOddDays) {
-  LoanSpec s = spec(kCompoundWeekly, kPayWeekly);
+  LoanInputs s = methodsOf(kCompoundWeekly, kPayWeekly);
   const Loan loan = makeLoan(s);
   EXPECT_EQ(loan.firstPaymentDate, Date(1, 8, 1996));
   EXPECT_EQ(loan.oddDays, 0);
@@ -108,7 +110,7 @@ TEST(Derive, WeeklyCountsDaysAndOddDays) {
   s.compounding = kCompoundMonthly;
   EXPECT_NEAR(makeLoan(s).compoundingsPerPayment, 12.0 / 52, 1e-15);
 
-  s = spec(kCompoundMonthly, kPayMonthly);
+  s = methodsOf(kCompoundMonthly, kPayMonthly);
   s.firstPayment = Date(2, 11, 1996);
   const Loan odd = makeLoan(s);
   EXPECT_EQ(odd.oddDays, 10);
@@ -116,7 +118,7 @@ TEST(Derive, WeeklyCountsDaysAndOddDays) {
 }
 
 TEST(Derive, QuarterlyOverTwoMonthsHasNoPayments) {
-  LoanSpec s = spec(kCompoundQuarterly, kPayQuarterly);
+  LoanInputs s = methodsOf(kCompoundQuarterly, kPayQuarterly);
   s.years = 0;
   s.months = 2;
   Loan loan = makeLoan(s);
@@ -130,25 +132,25 @@ TEST(Derive, QuarterlyOverTwoMonthsHasNoPayments) {
 
 struct PaymentCase {
   const char* name;
-  LoanSpec spec;
+  LoanInputs inputs;
   double payment;
 };
-LoanSpec withOddDays(std::uint8_t method, std::uint8_t rounding = kRoundNone) {
-  LoanSpec s;
+LoanInputs withOddDays(std::uint8_t method, std::uint8_t rounding = kRoundNone) {
+  LoanInputs s;
   s.firstPayment = Date(2, 11, 1996);
   s.oddDays = method;
   s.rounding = rounding;
   return s;
 }
-LoanSpec withBalloon(double balloon) {
-  LoanSpec s;
+LoanInputs withBalloon(double balloon) {
+  LoanInputs s;
   s.balloon = balloon;
   return s;
 }
 const PaymentCase kPaymentCases[] = {
-    {"monthly, 1 year", LoanSpec{}, 888.4878867834},
-    {"daily on 365 days", spec(kCompoundDaily, kPayMonthly), 888.760214383},
-    {"annual compounding", spec(kCompoundAnnually, kPayMonthly), 885.620673894},
+    {"monthly, 1 year", LoanInputs{}, 888.4878867834},
+    {"daily on 365 days", methodsOf(kCompoundDaily, kPayMonthly), 888.760214383},
+    {"annual compounding", methodsOf(kCompoundAnnually, kPayMonthly), 885.620673894},
     {"balloon 5000", withBalloon(5000), 536.550283294},
     {"odd days in the payment", withOddDays(kOddDaysInPayment), 891.408942849},
     {"odd days in the last payment", withOddDays(kOddDaysInLastPayment), 888.487886783},
@@ -157,7 +159,7 @@ const PaymentCase kPaymentCases[] = {
 
 TEST(SolvePayment, MatchesWorkedCases) {
   for (const auto& c : kPaymentCases) {
-    Loan loan = makeLoan(c.spec);
+    Loan loan = makeLoan(c.inputs);
     ASSERT_TRUE(solvePayment(loan)) << c.name;
     EXPECT_NEAR(loan.payment, c.payment, 1e-8) << c.name;
     EXPECT_EQ(loan.solvedFigure, kSolvedPayment) << c.name;
@@ -183,7 +185,7 @@ TEST(SolveAmountAndBalloon, InvertThePaymentWithBalloon) {
 }
 
 TEST(TotalInterest, WorkedCaseAndItsStates) {
-  Loan loan = makeLoan(LoanSpec{});
+  Loan loan = makeLoan(LoanInputs{});
   EXPECT_FALSE(computeTotalInterest(loan)) << "needs recalculation";
   EXPECT_NEAR(currentTotalInterest(loan), 0.0, 0) << "nothing solved yet";
   ASSERT_TRUE(solvePayment(loan));
@@ -212,7 +214,7 @@ TEST(Solves, IncompleteLoanOnlyRecordsTheFigure) {
 }
 
 TEST(Solves, ComputedBalloonIsClearedEnteredBalloonIsUsed) {
-  Loan loan = makeLoan(LoanSpec{});
+  Loan loan = makeLoan(LoanInputs{});
   loan.balloon = 5000;
   loan.setFigureState(kBalloonFigure, kComputed);
   ASSERT_TRUE(solvePayment(loan));
@@ -226,7 +228,7 @@ TEST(Solves, ComputedBalloonIsClearedEnteredBalloonIsUsed) {
 }
 
 TEST(Solves, ZeroRateIsAnOrdinaryLoan) {
-  LoanSpec s;
+  LoanInputs s;
   s.rate = 0;
   Loan loan = makeLoan(s);
   ASSERT_TRUE(solvePayment(loan));
@@ -244,7 +246,7 @@ TEST(Solves, ZeroRateIsAnOrdinaryLoan) {
   ASSERT_TRUE(solveBalloon(balloon));
   EXPECT_NEAR(balloon.balloon, 1200, 1e-9);
 
-  LoanSpec odd = withOddDays(kOddDaysInPayment);
+  LoanInputs odd = withOddDays(kOddDaysInPayment);
   odd.rate = 0;
   Loan oddLoan = makeLoan(odd);
   ASSERT_TRUE(solvePayment(oddLoan));
@@ -252,7 +254,7 @@ TEST(Solves, ZeroRateIsAnOrdinaryLoan) {
 }
 
 TEST(Solves, ResultThatIsNotFiniteIsRefused) {
-  LoanSpec s;
+  LoanInputs s;
   s.rate = 1e7;
   s.years = 99;
   Loan loan = makeLoan(s);
@@ -267,7 +269,7 @@ TEST(Solves, ResultThatIsNotFiniteIsRefused) {
 }
 
 TEST(SolveBalloon, WithoutPaymentsIsTheWholeBalance) {
-  LoanSpec s = spec(kCompoundQuarterly, kPayQuarterly);
+  LoanInputs s = methodsOf(kCompoundQuarterly, kPayQuarterly);
   s.years = 0;
   s.months = 2;
   s.balloon = 777;
@@ -277,7 +279,7 @@ TEST(SolveBalloon, WithoutPaymentsIsTheWholeBalance) {
 }
 
 TEST(TermSimulation, UsRuleDoesNotChargeInterestOnUnpaidInterest) {
-  LoanSpec s;
+  LoanInputs s;
   s.rule = kUsRule;
   s.payment = 50;  // below the first period's interest of 100
   Loan us = makeLoan(s);

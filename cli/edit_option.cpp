@@ -1,4 +1,4 @@
-#include "cli/edit_spec.h"
+#include "cli/edit_option.h"
 
 #include <limits>
 #include <optional>
@@ -44,40 +44,40 @@ std::optional<double> readLateCharge(std::string_view field) {
   return readNumber(field.substr(kPrefix.size()));
 }
 
-EditSpecReading refused(std::string problem) {
-  return {EditSpec{}, std::move(problem)};
+EditOptionReading refused(std::string problem) {
+  return {EditOption{}, std::move(problem)};
 }
 
 }  // namespace
 
-EditSpecReading readEditSpec(std::string_view text) {
+EditOptionReading readEditOption(std::string_view text) {
   const std::vector<std::string_view> fields = splitFields(text);
   if (fields.size() < 2 || fields.size() > 3) return refused("it is not N:KIND[:late=X]");
   const auto number = readWholeNumber(fields[0], 1, std::numeric_limits<std::int32_t>::max());
   if (!number) return refused("the payment number is not a whole number from 1");
   const KindReading kind = readKind(fields[1]);
   if (!kind.kind) return refused("the kind is not none, x1, x2, x3 or =VALUE with a number");
-  EditSpec spec{*number, *kind.kind, kind.enteredValue, 0.0};
+  EditOption edit{*number, *kind.kind, kind.enteredValue, 0.0};
   if (fields.size() == 3) {
     const auto charge = readLateCharge(fields[2]);
     if (!charge) return refused("the late charge is not late=X with a number");
-    spec.lateCharge = *charge;
+    edit.lateCharge = *charge;
   }
-  return {spec, {}};
+  return {edit, {}};
 }
 
-void applyEditSpec(Loan& loan, const EditSpec& spec) {
+void applyEditOption(Loan& loan, const EditOption& edit) {
   PaymentEdit block;
   block.lateCharge = 0.0;
   block.kind = kEditPaymentX1;
   block.scheduledPayment = loan.payment;
   block.plannedPayment = loan.payment;
-  setEditKind(block, spec.kind, spec.enteredValue);
-  block.lateCharge = spec.lateCharge;
-  if (PaymentEdit* existing = findEdit(loan, spec.paymentNumber)) {
+  setEditKind(block, edit.kind, edit.enteredValue);
+  block.lateCharge = edit.lateCharge;
+  if (PaymentEdit* existing = findEdit(loan, edit.paymentNumber)) {
     setEditKind(*existing, block.kind, block.plannedPayment);
     existing->lateCharge = block.lateCharge;
     return;
   }
-  appendEditCopy(loan, block)->paymentNumber = spec.paymentNumber;
+  appendEditCopy(loan, block)->paymentNumber = edit.paymentNumber;
 }

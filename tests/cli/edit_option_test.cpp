@@ -1,5 +1,5 @@
 // Payment edits as the command line writes them, and their making on a loan.
-#include "cli/edit_spec.h"
+#include "cli/edit_option.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ struct ReadCase {
   const char* name;
   const char* text;
   bool read;
-  EditSpec spec;
+  EditOption edit;
 };
 
 const ReadCase kReadCases[] = {
@@ -41,15 +41,15 @@ const ReadCase kReadCases[] = {
     {"empty text", "", false, {}},
 };
 
-TEST(ReadEditSpec, ReadsNumberKindAndLateCharge) {
+TEST(ReadEditOption, ReadsNumberKindAndLateCharge) {
   for (const ReadCase& c : kReadCases) {
-    const EditSpecReading reading = readEditSpec(c.text);
+    const EditOptionReading reading = readEditOption(c.text);
     ASSERT_EQ(reading.problem.empty(), c.read) << c.name << ": " << reading.problem;
     if (!c.read) continue;
-    EXPECT_EQ(reading.spec.paymentNumber, c.spec.paymentNumber) << c.name;
-    EXPECT_EQ(reading.spec.kind, c.spec.kind) << c.name;
-    EXPECT_EQ(reading.spec.enteredValue, c.spec.enteredValue) << c.name;
-    EXPECT_EQ(reading.spec.lateCharge, c.spec.lateCharge) << c.name;
+    EXPECT_EQ(reading.edit.paymentNumber, c.edit.paymentNumber) << c.name;
+    EXPECT_EQ(reading.edit.kind, c.edit.kind) << c.name;
+    EXPECT_EQ(reading.edit.enteredValue, c.edit.enteredValue) << c.name;
+    EXPECT_EQ(reading.edit.lateCharge, c.edit.lateCharge) << c.name;
   }
 }
 
@@ -61,7 +61,7 @@ Loan loanWithPayment(double payment) {
 
 struct ApplyCase {
   const char* name;
-  std::vector<EditSpec> specs;
+  std::vector<EditOption> edits;
   // The one edit expected for payment 3.
   std::uint8_t kind;
   double lateCharge, scheduledPayment, plannedPayment;
@@ -91,11 +91,11 @@ const ApplyCase kApplyCases[] = {
      42},
 };
 
-TEST(ApplyEditSpec, MakesOrUpdatesTheEditOfThePayment) {
+TEST(ApplyEditOption, MakesOrUpdatesTheEditOfThePayment) {
   for (const ApplyCase& c : kApplyCases) {
     Loan loan = loanWithPayment(100);
-    for (const EditSpec& spec : c.specs)
-      applyEditSpec(loan, spec);
+    for (const EditOption& edit : c.edits)
+      applyEditOption(loan, edit);
     ASSERT_EQ(loan.edits.count, 1) << c.name;
     const PaymentEdit* edit = findEdit(loan, 3);
     ASSERT_NE(edit, nullptr) << c.name;
@@ -106,11 +106,12 @@ TEST(ApplyEditSpec, MakesOrUpdatesTheEditOfThePayment) {
   }
 }
 
-TEST(ApplyEditSpec, EditsOfOtherPaymentsAreAppendedInOrder) {
+TEST(ApplyEditOption, EditsOfOtherPaymentsAreAppendedInOrder) {
   Loan loan = loanWithPayment(100);
-  for (const EditSpec& spec : {EditSpec{5, kEditPaymentX1, 0, 0}, EditSpec{2, kEditPaymentX2, 0, 0},
-                               EditSpec{5, kEditPaymentX3, 0, 0}})
-    applyEditSpec(loan, spec);
+  for (const EditOption& edit :
+       {EditOption{5, kEditPaymentX1, 0, 0}, EditOption{2, kEditPaymentX2, 0, 0},
+        EditOption{5, kEditPaymentX3, 0, 0}})
+    applyEditOption(loan, edit);
   ASSERT_EQ(loan.edits.count, 2);
   EXPECT_EQ(loan.edits.first->paymentNumber, 5);
   EXPECT_EQ(loan.edits.first->kind, kEditPaymentX3);
