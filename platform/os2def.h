@@ -23,7 +23,7 @@ using PULONG = ULONG*;
 // Handles are numbers into tables of the layer, so that a stale handle is recognised.
 using HAB = ULONG;      // anchor block of a thread
 using HMODULE = ULONG;  // a loaded resource module; 0 is none
-using HFILE = ULONG;    // an open file; 0 is none
+using HFILE = ULONG;    // an open file: its descriptor; 0 is none
 using HINI = ULONG;     // an open profile; 0 is none
 
 inline constexpr BOOL TRUE = 1;
