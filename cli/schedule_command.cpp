@@ -63,13 +63,8 @@ CLI::App* addScheduleCommand(CLI::App& app, ScheduleRequest& request) {
 
 int runScheduleCommand(const ScheduleRequest& request) {
   Loan loan;
-  std::optional<SolveTarget> target = request.target;
-  const StartingLoan start = loadStartingLoan(request.file, loan, target);
+  const StartingLoan start = prepareLoan(loan, request.file, request.loan, request.target);
   if (start.stop) return start.status;
-  if (const std::string failure = solveLoanOptions(loan, request.loan, target); !failure.empty()) {
-    reportError(failure);
-    return kExitUnsolvable;
-  }
   if (!buildSchedules(loan)) {
     reportError(std::string("The schedule cannot be built: ") + statusText(loan));
     return kExitUnsolvable;

@@ -19,13 +19,8 @@ CLI::App* addSolveCommand(CLI::App& app, SolveRequest& request) {
 
 int runSolveCommand(const SolveRequest& request) {
   Loan loan;
-  std::optional<SolveTarget> target = request.target;
-  const StartingLoan start = loadStartingLoan(request.file, loan, target);
+  const StartingLoan start = prepareLoan(loan, request.file, request.loan, request.target);
   if (start.stop) return start.status;
-  if (const std::string failure = solveLoanOptions(loan, request.loan, target); !failure.empty()) {
-    reportError(failure);
-    return kExitUnsolvable;
-  }
   if (request.json) {
     std::cout << loanJson(loan).dump(2) << '\n';
   } else {

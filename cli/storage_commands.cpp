@@ -61,6 +61,22 @@ void applyEdits(Loan& loan, const std::vector<EditOption>& edits) {
   rebuildRepayment(loan);
 }
 
+StartingLoan loadFileLoan(const std::optional<std::string>& file, Loan& loan,
+                          std::optional<SolveTarget>& target) {
+  if (!file) return {};
+  DocumentSet set;
+  const FileOutcome outcome = LoadDocuments(file->c_str(), set.documents());
+  if (outcome.problem == FileProblem::kOpenFailed) {
+    reportError(problemText(outcome.problem, *file));
+    return {true, kExitFileProblem};
+  }
+  loan.assign(set.loan);
+  if (!target) target = targetOf(loan.solvedFigure);
+  if (outcome.ok()) return {};
+  reportError(problemText(outcome.problem, *file));
+  return {false, kExitFileProblem};
+}
+
 void writeCodes(std::ostream& out, const Loan& loan) {
   out << "Method codes       rule " << int{loan.amortization} << ", compounding "
       << int{loan.compounding} << ", frequency " << int{loan.paymentFrequency} << ", days per year "
@@ -112,11 +128,9 @@ CLI::App* addSaveCommand(CLI::App& app, SaveRequest& request) {
 
 int runSaveCommand(const SaveRequest& request) {
   DocumentSet set;
-  if (const std::string failure = solveLoanOptions(set.loan, request.loan, request.target);
-      !failure.empty()) {
-    reportError(failure);
-    return kExitUnsolvable;
-  }
+  if (const StartingLoan start = prepareLoan(set.loan, std::nullopt, request.loan, request.target);
+      start.stop)
+    return start.status;
   applyEdits(set.loan, request.edits);
   const FileOutcome outcome = SaveDocuments(request.file.c_str(), set.documents(), kFileTypeName);
   if (outcome.ok()) return kExitSuccess;
@@ -154,18 +168,13 @@ void addFileOption(CLI::App& command, std::optional<std::string>& file) {
       ->type_name("FILE");
 }
 
-StartingLoan loadStartingLoan(const std::optional<std::string>& file, Loan& loan,
-                              std::optional<SolveTarget>& target) {
-  if (!file) return {};
-  DocumentSet set;
-  const FileOutcome outcome = LoadDocuments(file->c_str(), set.documents());
-  if (outcome.problem == FileProblem::kOpenFailed) {
-    reportError(problemText(outcome.problem, *file));
-    return {true, kExitFileProblem};
+StartingLoan prepareLoan(Loan& loan, const std::optional<std::string>& file,
+                         const LoanOptions& options, std::optional<SolveTarget> target) {
+  StartingLoan start = loadFileLoan(file, loan, target);
+  if (start.stop) return start;
+  if (const std::string failure = solveLoanOptions(loan, options, target); !failure.empty()) {
+    reportError(failure);
+    return {true, kExitUnsolvable};
   }
-  loan.assign(set.loan);
-  if (!target) target = targetOf(loan.solvedFigure);
-  if (outcome.ok()) return {};
-  reportError(problemText(outcome.problem, *file));
-  return {false, kExitFileProblem};
+  return start;
 }

@@ -36,14 +36,15 @@ int runShowCommand(const ShowRequest& request);
 
 void addFileOption(CLI::App& command, std::optional<std::string>& file);
 
-// How a command starts from --file: the status to end with now (a file that cannot be read),
-// or to end with after the command's own work (1 for a damaged file, after a warning).
+// How a command gets its loan: the status to end with now (a file that cannot be read, a loan
+// that cannot be solved), or to end with after the command's own work (1 for a damaged file,
+// after a warning).
 struct StartingLoan {
   bool stop = false;
   int status = 0;
 };
 
-// Loads the loan of the file into `loan`, edits included; nothing without a file. A loaded loan
-// is solved for the figure it was saved with unless `target` names another.
-StartingLoan loadStartingLoan(const std::optional<std::string>& file, Loan& loan,
-                              std::optional<SolveTarget>& target);
+// The loan of the file, edits included, when there is one, else a new loan; the options on top;
+// solved for the target, or for the figure the file's loan was solved for.
+StartingLoan prepareLoan(Loan& loan, const std::optional<std::string>& file,
+                         const LoanOptions& options, std::optional<SolveTarget> target);
