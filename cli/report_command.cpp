@@ -6,6 +6,8 @@
 #include "cli/exit_status.h"
 #include "cli/option_values.h"
 #include "cli/parsed_option.h"
+#include "cli/schedule_command.h"
+#include "cli/storage_commands.h"
 #include "engine/loan.h"
 #include "engine/schedule.h"
 #include "platform/dos/dos_module.h"
@@ -77,53 +79,16 @@ void addPrinterOptions(CLI::App& command, PrinterOptions& printer) {
       ->excludes(output);
 }
 
-void addEdits(CLI::App& command, std::vector<EditOption>& edits) {
-  auto store = [&edits](const std::vector<std::string>& texts) {
-    for (const std::string& text : texts) {
-      const EditOptionReading reading = readEditOption(text);
-      if (!reading.problem.empty())
-        throw CLI::ValidationError("--edit", quotedText(text) + ": " + reading.problem);
-      edits.push_back(reading.edit);
-    }
-  };
-  command
-      .add_option_function<std::vector<std::string>>(
-          "--edit", store, "A payment edit N:KIND[:late=X], as for the schedule command")
-      ->type_name("EDIT")
-      ->expected(1)
-      ->take_all();
-}
-
-bool hasLoanOptions(const LoanOptions& o) {
-  return o.amount || o.rate || o.payment || o.balloon || o.years || o.months || o.loanDate ||
-         o.firstPayment || o.rule || o.compounding || o.frequency || o.rounding || o.oddDays ||
-         o.dateFormat || o.daysPerYear || o.description;
-}
-
 struct LoadedDocuments {
   Loan loan;
   AffordabilityWorksheet affordability;
   VulnerabilityWorksheet vulnerability;
 };
 
-// Empty when the file loaded whole; a file that cannot be loaded whole is not printed, as the
-// other commands treat it (exit status 1).
-std::string loadFile(const std::string& name, LoadedDocuments& documents) {
-  const FileOutcome outcome = LoadDocuments(
-      name.c_str(), {documents.loan, documents.affordability, documents.vulnerability});
-  if (outcome.ok()) return {};
-  return FileProblemText(outcome.problem, name.c_str(), "Open error %s",
-                         "Work may be incomplete due to error!");
-}
-
-// The loan to print, its schedules built and the edits applied; why not, when it cannot be.
-std::string scheduledLoan(const ReportRequest& request, std::optional<SolveTarget> target,
-                          Loan& loan) {
-  if (target) {
-    if (std::string failure = solveLoan(loan, *target); !failure.empty()) return failure;
-  }
-  if (!loan.complete || loan.needsRecalculation) return statusText(loan);
-  if (!buildSchedules(loan)) return statusText(loan);
+// Both schedules built and the edits of the command made; why not, when they cannot be.
+std::string scheduleLoan(const ReportRequest& request, Loan& loan) {
+  if (!buildSchedules(loan))
+    return std::string("The schedule cannot be built: ") + statusText(loan);
   for (const EditOption& edit : request.edits)
     applyEditOption(loan, edit);
   rebuildRepayment(loan);
@@ -176,41 +141,38 @@ int print(const PrinterOptions& options, const StringTable& strings,
   return kExitPrintFailed;
 }
 
+// The loan as the schedule command makes it: from the file, the options on top, solved; a
+// damaged file still prints what it holds and ends with its status.
 int reportSchedule(const ReportRequest& request, const StringTable& strings) {
-  LoadedDocuments documents;
-  if (request.file) {
-    if (hasLoanOptions(request.loan)) {
-      reportError("--file names the loan: give no loan options with it");
-      return kExitBadInput;
-    }
-    if (std::string problem = loadFile(*request.file, documents); !problem.empty()) {
-      reportError(problem);
-      return kExitUnsolvable;
-    }
-  } else {
-    applyLoanOptions(request.loan, documents.loan);
-  }
-  // A loan of options is solved, for the payment unless told otherwise; a file's loan is
-  // printed as it was saved unless a figure to solve is named.
-  std::optional<SolveTarget> target = request.target;
-  if (!request.file && !target) target = SolveTarget::kPayment;
-  if (std::string failure = scheduledLoan(request, target, documents.loan); !failure.empty()) {
+  Loan loan;
+  const StartingLoan start = prepareLoan(loan, request.file, request.loan, request.target);
+  if (start.stop) return start.status;
+  if (std::string failure = scheduleLoan(request, loan); !failure.empty()) {
     reportError(failure);
     return kExitUnsolvable;
   }
   const auto format = static_cast<ScheduleFormat>(request.format.value_or(kBothSideBySide));
-  const ScheduleReport report(documents.loan, format, linePrinterWidth(format), strings);
-  return print(request.printer, strings,
-               [&report](ReportOutput& output) { report.write(output, kLinePrinterBlockSize); });
+  const ScheduleReport report(loan, format, linePrinterWidth(format), strings);
+  const int status = print(request.printer, strings, [&report](ReportOutput& output) {
+    report.write(output, kLinePrinterBlockSize);
+  });
+  return status != kExitSuccess ? status : start.status;
 }
 
+// As for a loan file shown: one that cannot be opened prints nothing, a damaged one prints what
+// it holds, and both end with status 1 after saying so.
 int reportWorksheet(const ReportRequest& request, const StringTable& strings, bool affordability) {
   LoadedDocuments documents;
-  if (std::string problem = loadFile(*request.file, documents); !problem.empty()) {
+  const FileOutcome outcome = LoadDocuments(
+      request.file->c_str(), {documents.loan, documents.affordability, documents.vulnerability});
+  const std::string problem =
+      FileProblemText(outcome.problem, request.file->c_str(), "Open error %s",
+                      "Work may be incomplete due to error!");
+  if (outcome.problem == FileProblem::kOpenFailed) {
     reportError(problem);
-    return kExitUnsolvable;
+    return kExitFileProblem;
   }
-  return print(request.printer, strings, [&](ReportOutput& output) {
+  const int status = print(request.printer, strings, [&](ReportOutput& output) {
     TextStream stream;
     if (affordability)
       WriteAffordabilityReport(documents.affordability, stream, strings, kWorksheetWidth);
@@ -218,6 +180,9 @@ int reportWorksheet(const ReportRequest& request, const StringTable& strings, bo
       WriteVulnerabilityReport(documents.vulnerability, stream, strings, kWorksheetWidth);
     output.WriteStream(stream);
   });
+  if (status != kExitSuccess || outcome.ok()) return status;
+  reportError(problem);
+  return kExitFileProblem;
 }
 
 }  // namespace
@@ -231,8 +196,8 @@ CLI::App* addReportCommand(CLI::App& app, ReportRequest& request) {
   CLI::App* schedule = report->add_subcommand("schedule", "The amortization schedule report");
   addLoanOptions(*schedule, request.loan);
   addSolveOption(*schedule, request.target);
-  addEdits(*schedule, request.edits);
-  schedule->add_option("--file", request.file, "The loan file to print")->type_name("FILE");
+  addEditOption(*schedule, request.edits);
+  addFileOption(*schedule, request.file);
   addParsedOption(*schedule, "--format", request.format, readFormat, kFormatNames,
                   std::string("Schedule format: ") + kFormatNames + " (default both, side by side)")
       ->type_name("FORMAT");

@@ -17,10 +17,14 @@ using PCHAR = char*;
 using PSZ = char*;
 using PCSZ = const char*;
 using PVOID = void*;
+using PPVOID = void**;
+using PULONG = ULONG*;
 
 // Handles are numbers into tables of the layer, so that a stale handle is recognised.
 using HAB = ULONG;      // anchor block of a thread
 using HMODULE = ULONG;  // a loaded resource module; 0 is none
+using HFILE = ULONG;    // an open file: its descriptor; 0 is none
+using HINI = ULONG;     // an open profile; 0 is none
 
 inline constexpr BOOL TRUE = 1;
 inline constexpr BOOL FALSE = 0;
@@ -52,11 +56,3 @@ inline constexpr APIRET ERROR_EAS_NOT_SUPPORTED = 282;
 inline constexpr APIRET ERROR_NEGATIVE_SEEK = 131;
 inline constexpr APIRET ERROR_BUFFER_OVERFLOW = 111;
 inline constexpr APIRET ERROR_EA_LIST_INCONSISTENT = 255;
-
-// Handles are opaque 32-bit values.
-using LHANDLE = ULONG;
-using HFILE = LHANDLE;
-using HAB = LHANDLE;
-using HINI = LHANDLE;
-using PULONG = ULONG*;
-using PPVOID = void**;

@@ -72,6 +72,8 @@ APIRET writeDocuments(DataFile& file, Documents& documents, const char* fileType
 FileOutcome SaveDocuments(const char* fileName, Documents documents, const char* fileTypeName) {
   std::string target;
   if (!fileName || !resolveTarget(fileName, target)) return {FileProblem::kOpenFailed, 8};
+  if (target.size() > DataFile::kMaxName)
+    return {FileProblem::kOpenFailed, ERROR_FILENAME_EXCED_RANGE};
   if (const APIRET rc = mayReplace(target); rc != NO_ERROR) return {FileProblem::kOpenFailed, rc};
   DataFile file(newFileBeside(target).c_str());
   if (const APIRET rc = file.Open(DataFile::kOutput); rc != NO_ERROR)

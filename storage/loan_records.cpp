@@ -14,7 +14,6 @@ namespace {
 
 constexpr std::uint16_t kLoanFixedSize = 162;
 constexpr std::uint16_t kEditSize = 33;
-constexpr int kDateSize = 12;
 const std::vector<unsigned char> kHeaderPayload = {'C', 'A', 'L', 'C', 0x00, 0x2C, 0x20};
 
 // Field offsets in the "C" payload.

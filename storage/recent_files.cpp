@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/dos/dos_path.h"
 #include "storage/little_endian.h"
 
 namespace {
@@ -64,6 +65,17 @@ void RecentFiles::RemoveRecent(int position) {
   for (int p = 1; p <= kSlots; ++p)
     positions_[p - 1] = p <= count_ ? p - 1 : -1;
   nextSlot_ = count_;
+}
+
+void RecentFiles::RemoveMissingFiles() {
+  for (int p = 1; p <= count_;) {
+    FILESTATUS3 status{};
+    if (DosQueryPathInfo(RecentName(p).c_str(), FIL_STANDARD, &status, sizeof status) == NO_ERROR) {
+      ++p;
+    } else {
+      RemoveRecent(p);  // the same position holds the next entry now
+    }
+  }
 }
 
 std::string RecentFiles::RecentName(int position) const {

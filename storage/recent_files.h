@@ -24,6 +24,8 @@ class RecentFiles {
   void AddRecent(const char* name);
   void MoveToFront(int position);
   void RemoveRecent(int position);
+  // At start-up: every entry whose file no longer exists is removed, front to back.
+  void RemoveMissingFiles();
   // Empty when the position is outside 1..3 or holds nothing.
   std::string RecentName(int position) const;
   // The part after the last "/".

@@ -98,6 +98,10 @@ AffordabilityRecord affordabilityFrom(std::vector<unsigned char>& payload, ReadR
                     &r.maximumAmount, &r.annualRate})
     *v = in.number();
   r.years = in.integer<std::int32_t>();
+  if (r.years < 0 || r.years > AffordabilityWorksheet::kMaxYears) {
+    report.note();
+    r.years = AffordabilityRecord{}.years;
+  }
   return r;
 }
 

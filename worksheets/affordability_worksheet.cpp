@@ -60,10 +60,12 @@ void AffordabilityWorksheet::SetRate(double percent) {
   changeAndRecalculate(record_.annualRate, percent);
 }
 
-void AffordabilityWorksheet::SetYears(std::int32_t years) {
+bool AffordabilityWorksheet::SetYears(std::int32_t years) {
+  if (years < 0 || years > kMaxYears) return false;
   record_.years = years;
   record_.changed = 1;
   Recalculate();
+  return true;
 }
 
 void AffordabilityWorksheet::Recalculate() {

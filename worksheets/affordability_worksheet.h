@@ -39,6 +39,9 @@ struct AffordabilityRecord {
 class AffordabilityWorksheet {
  public:
   static constexpr double kMaxRatio = 0.5;
+  // The longest term a loan's period can hold (16 bits in a loan file); a longer one would
+  // overflow the engine's count of months.
+  static constexpr std::int32_t kMaxYears = 32767;
 
   AffordabilityWorksheet() { Reset(); }
 
@@ -53,7 +56,8 @@ class AffordabilityWorksheet {
   void SetDebtText(int line, const char* text);  // at most 40 characters; no recalculation
   const char* GetDebtText(int line) const;
   void SetRate(double percent);
-  void SetYears(std::int32_t years);
+  // Ignored (false) outside 0..kMaxYears.
+  bool SetYears(std::int32_t years);
   void Recalculate();
 
   const AffordabilityRecord& record() const { return record_; }

@@ -155,24 +155,24 @@ APIRET DosWrite(HFILE hFile, const void* pBuffer, ULONG cbWrite, PULONG pcbActua
 }
 
 APIRET DosSetFilePtr(HFILE hFile, LONG ib, ULONG method, PULONG pibActual) {
-  int whence = SEEK_SET;
-  switch (method) {
-    case FILE_BEGIN:
-      whence = SEEK_SET;
-      break;
-    case FILE_CURRENT:
-      whence = SEEK_CUR;
-      break;
-    case FILE_END:
-      whence = SEEK_END;
-      break;
-    default:
-      return ERROR_INVALID_PARAMETER;
+  const int fd = static_cast<int>(hFile);
+  off_t base = 0;
+  if (method == FILE_CURRENT) {
+    base = ::lseek(fd, 0, SEEK_CUR);
+  } else if (method == FILE_END) {
+    struct stat st {};
+    base = ::fstat(fd, &st) == 0 ? st.st_size : -1;
+  } else if (method != FILE_BEGIN) {
+    return ERROR_INVALID_PARAMETER;
   }
-  const off_t at = ::lseek(static_cast<int>(hFile), ib, whence);
-  if (at < 0) return errno == EINVAL ? ERROR_NEGATIVE_SEEK : dos::returnCodeFor(errno);
-  if (at > static_cast<off_t>(std::numeric_limits<ULONG>::max())) return ERROR_INVALID_PARAMETER;
-  if (pibActual) *pibActual = static_cast<ULONG>(at);
+  if (base < 0) return dos::returnCodeFor(errno);
+  // Checked before the move, so that a refused move leaves the file where it was.
+  const off_t target = base + ib;
+  if (target < 0) return ERROR_NEGATIVE_SEEK;
+  if (target > static_cast<off_t>(std::numeric_limits<ULONG>::max()))
+    return ERROR_INVALID_PARAMETER;
+  if (::lseek(fd, target, SEEK_SET) < 0) return dos::returnCodeFor(errno);
+  if (pibActual) *pibActual = static_cast<ULONG>(target);
   return NO_ERROR;
 }
 

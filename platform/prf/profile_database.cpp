@@ -37,8 +37,9 @@ bool createFolders(const std::string& fileName) {
 // SQLite would create the file with the process's usual mode; the profile is private.
 bool createPrivately(const std::string& fileName) {
   if (!createFolders(fileName)) return false;
-  const int fd = ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
+  // An existing file is left as it is, also one that may only be read.
+  const int fd = ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return errno == EEXIST;
   ::close(fd);
   return true;
 }

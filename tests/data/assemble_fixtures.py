@@ -55,14 +55,14 @@ def edit(late, scheduled, planned, kind, number, length=33):
     return record('U', body)
 
 
-def affordability():
+def affordability(years=30):
     body = struct.pack('<H', 1)
     body += struct.pack('<ddddddd', 3000.0, 2000.0, 5000.0, 0.28, 1400.0, 0.36, 1800.0)
     texts = [b'Car contract', b'Credit card', b'Personal loan'] + [b''] * 6
     body += b''.join(t.ljust(41, b'\0') for t in texts)
     body += struct.pack('<9d', 250.0, 250.0, 0, 0, 0, 0, 0, 0, 0)
     body += struct.pack('<dddddd', 500.0, 0.1, 1300.0, 1170.0, 123456.5, 9.0)
-    body += struct.pack('<i', 30)
+    body += struct.pack('<i', years)
     assert len(body) == 551
     return record('1', body)
 
@@ -107,6 +107,8 @@ FIXTURES = {
         amount=float('nan'), rate=float('inf'), date_format=200) + affordability()
         + vulnerability(),
     'unexpected_record.kav': HEADER + loan() + record('X', b'???') + affordability()
+        + vulnerability(),
+    'worksheet_years_overflow.kav': HEADER + loan() + affordability(years=1342177280)
         + vulnerability(),
     'last_files_two.bin': last_files([b'/loans/a', b'/loans/car'], 2, (1, 0, -1)),
 }

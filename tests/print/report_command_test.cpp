@@ -93,10 +93,8 @@ TEST(ReportCommand, FailuresExitWithTheirMessage) {
        "Open error /no/such/folder/r.txt"},
       {"file that cannot be opened", "qualify --file /no/such/loan.kav", "", 1,
        "Open error /no/such/loan.kav"},
-      {"file and loan options", "schedule --file x.kav --amount 5", "", 2, "--file"},
-      {"damaged file",
-       "vulnerability --file " + std::string(KAVRO_TEST_DATA) + "/loan_record_short.kav", "", 1,
-       "Work may be incomplete due to error!"},
+      {"schedule of a missing file", "schedule --file /no/such/x.kav --amount 5", "", 1,
+       "Open error /no/such/x.kav"},
       {"lines per page out of range", "schedule --amount 1 --lines-per-page 89", "", 2, "89"},
       {"setup string too long", kOriginalLoan + " --setup-string " + std::string(26, 'S'), "", 2,
        "at most 25"},
@@ -131,6 +129,18 @@ TEST(ReportCommand, ReportsOfALoanFile) {
   EXPECT_EQ(schedule.exitCode, 0) << schedule.err;
   EXPECT_EQ(schedule.out.substr(0, 42), "Kavro" + std::string(33, ' ') + "Car ");
   EXPECT_NE(schedule.out.find("       Amount    :    10,000.00\r\n"), std::string::npos);
+
+  // Options apply on top of the file's loan.
+  const CommandRun changed = runReport("schedule --format user --amount 12000 --file " + file);
+  EXPECT_EQ(changed.exitCode, 0) << changed.err;
+  EXPECT_NE(changed.out.find("       Amount    :    12,000.00\r\n"), std::string::npos);
+
+  // A damaged file prints what it holds, then says so.
+  const CommandRun damaged =
+      runReport("vulnerability --file " + std::string(KAVRO_TEST_DATA) + "/loan_record_short.kav");
+  EXPECT_EQ(damaged.exitCode, 1);
+  EXPECT_NE(damaged.err.find("Work may be incomplete due to error!"), std::string::npos);
+  EXPECT_NE(damaged.out.find("Financial Vulnerability Assessment"), std::string::npos);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/xattr.h>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -171,6 +172,29 @@ TEST(DataFile, SeeksToStartAndEnd) {
   EXPECT_EQ(file.SeekToStart(), NO_ERROR);
   EXPECT_EQ(file.position(), 0u);
   EXPECT_FALSE(file.atEnd());
+}
+
+// A position beyond what 32 bits count cannot be reached; a sparse file costs no disk.
+TEST(DataFile, FailedMovesAreDescribed) {
+  ScratchFolder folder;
+  const std::string name = folder.file("huge");
+  writeBytes(name, "x");
+  std::filesystem::resize_file(name, 5ull << 30);
+  DataFile file(name.c_str());
+  ASSERT_EQ(file.Open(DataFile::kRead), NO_ERROR);
+  EXPECT_EQ(file.SeekToEnd(), ERROR_INVALID_PARAMETER);
+  EXPECT_EQ(file.ErrorText(), "DosSetFilePtr error rc=87");
+  EXPECT_EQ(file.SeekToStart(), NO_ERROR);
+  EXPECT_EQ(file.SeekBy(0x7FFFFFFF), NO_ERROR);
+  EXPECT_EQ(file.SeekBy(0x7FFFFFFF), NO_ERROR);
+  EXPECT_EQ(file.SeekBy(0x7FFFFFFF), ERROR_INVALID_PARAMETER)
+      << "beyond 4 GiB, and the end of the file is too";
+  EXPECT_EQ(file.ErrorText(), "DosSetFilePtr error rc=87");
+  EXPECT_EQ(file.position(), 0xFFFFFFFEu) << "a refused move leaves the position";
+  char byte = 'y';
+  EXPECT_EQ(file.Read(&byte, 1), NO_ERROR);
+  EXPECT_EQ(file.lastReadCount(), 1u) << "read where the class says it is";
+  EXPECT_EQ(byte, '\0');
 }
 
 TEST(DataFile, OutputReplacesAndCloseCutsToTheHighestWrite) {
