@@ -81,6 +81,15 @@ class BlockRecorder : public ReportOutput {
   LinePrinter& printer_;
 };
 
+HFILE openReplaced(const std::string& path) {
+  HFILE file = 0;
+  ULONG action = 0;
+  DosOpen(path.c_str(), &file, &action, 0, FILE_NORMAL,
+          OPEN_ACTION_REPLACE_IF_EXISTS | OPEN_ACTION_CREATE_IF_NEW,
+          OPEN_ACCESS_WRITEONLY | OPEN_SHARE_DENYREADWRITE, nullptr);
+  return file;
+}
+
 struct ReportBlocks {
   std::string bytes;
   std::vector<std::size_t> sizes;
@@ -116,11 +125,7 @@ void BM_FloorWriteSameBytesPerBlock(benchmark::State& state) {
   const std::string path = outputPath();
   const ReportBlocks blocks = recordBlocks(loan, path);
   for (auto _ : state) {
-    HFILE file = 0;
-    ULONG action = 0;
-    DosOpen(path.c_str(), &file, &action, 0, FILE_NORMAL,
-            OPEN_ACTION_REPLACE_IF_EXISTS | OPEN_ACTION_CREATE_IF_NEW,
-            OPEN_ACCESS_WRITEONLY | OPEN_SHARE_DENYREADWRITE, nullptr);
+    const HFILE file = openReplaced(path);
     std::size_t at = 0;
     for (const std::size_t size : blocks.sizes) {
       ULONG written = 0;
@@ -141,11 +146,7 @@ void BM_SameBytesInOneWrite(benchmark::State& state) {
   const std::string path = outputPath();
   const ReportBlocks blocks = recordBlocks(loan, path);
   for (auto _ : state) {
-    HFILE file = 0;
-    ULONG action = 0;
-    DosOpen(path.c_str(), &file, &action, 0, FILE_NORMAL,
-            OPEN_ACTION_REPLACE_IF_EXISTS | OPEN_ACTION_CREATE_IF_NEW,
-            OPEN_ACCESS_WRITEONLY | OPEN_SHARE_DENYREADWRITE, nullptr);
+    const HFILE file = openReplaced(path);
     ULONG written = 0;
     DosWrite(file, blocks.bytes.data(), static_cast<ULONG>(blocks.bytes.size()), &written);
     DosClose(file);

@@ -10,26 +10,17 @@
 #include <memory>
 #include <string>
 
-#include "platform/dos/dos_module.h"
 #include "print/port_environment.h"
 #include "print/print_format.h"
 #include "print/print_setup.h"
 #include "print/string_table.h"
+#include "resources/kavroe_module.h"
 #include "storage/profile.h"
 #include "support/scratch_folder.h"
 
-class ReportTest : public ::testing::Test {
+class ReportTest : public KavroeModule {
  protected:
   static constexpr HAB kAnchor = 1;
-
-  static void SetUpTestSuite() {
-    char failName[100] = "";
-    ASSERT_EQ(DosLoadModule(failName, sizeof failName, "KAVROE", &module_), NO_ERROR) << failName;
-  }
-  static void TearDownTestSuite() {
-    DosFreeModule(module_);
-    module_ = 0;
-  }
 
   void SetUp() override {
     setenv("XDG_CONFIG_HOME", folder_.path().c_str(), 1);
@@ -42,7 +33,7 @@ class ReportTest : public ::testing::Test {
     unsetenv("XDG_CONFIG_HOME");
   }
 
-  static StringTable strings() { return {kAnchor, module_}; }
+  static StringTable strings() { return {kAnchor, module()}; }
   Profile& profile() { return *profile_; }
   std::string portFile() const { return folder_.file("lpt1"); }
   const ScratchFolder& folder() const { return folder_; }
@@ -68,7 +59,6 @@ class ReportTest : public ::testing::Test {
   }
 
  private:
-  static inline HMODULE module_ = 0;
   ScratchFolder folder_;
   std::unique_ptr<Profile> profile_;
   std::unique_ptr<PortRedirect> port_;
