@@ -45,6 +45,7 @@ inline constexpr APIRET ERROR_SHARING_VIOLATION = 32;
 inline constexpr APIRET ERROR_LOCK_VIOLATION = 33;
 inline constexpr APIRET ERROR_FILE_EXISTS = 80;
 inline constexpr APIRET ERROR_INVALID_PARAMETER = 87;
+inline constexpr APIRET ERROR_BROKEN_PIPE = 109;
 inline constexpr APIRET ERROR_OPEN_FAILED = 110;
 inline constexpr APIRET ERROR_DISK_FULL = 112;
 inline constexpr APIRET ERROR_INVALID_NAME = 123;

@@ -1,6 +1,8 @@
 #include "platform/dos/dos_file.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -138,14 +140,53 @@ APIRET DosRead(HFILE hFile, PVOID pBuffer, ULONG cbRead, PULONG pcbActual) {
   return NO_ERROR;
 }
 
+namespace {
+
+// A pipe or FIFO whose reader has gone raises SIGPIPE, which would end the program in the middle
+// of a print job. While this thread writes, the signal is held; one raised by the write is taken
+// back, and the write reports a broken pipe instead.
+class PipeSignalHold {
+ public:
+  PipeSignalHold() {
+    sigemptyset(&pipe_);
+    sigaddset(&pipe_, SIGPIPE);
+    sigset_t pending;
+    sigpending(&pending);
+    alreadyPending_ = sigismember(&pending, SIGPIPE) == 1;
+    pthread_sigmask(SIG_BLOCK, &pipe_, &previous_);
+  }
+  ~PipeSignalHold() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+  PipeSignalHold(const PipeSignalHold&) = delete;
+  PipeSignalHold& operator=(const PipeSignalHold&) = delete;
+
+  void takeBackRaisedSignal() {
+    if (alreadyPending_) return;
+    const timespec now{};
+    while (sigtimedwait(&pipe_, nullptr, &now) == -1 && errno == EINTR) {
+    }
+  }
+
+ private:
+  sigset_t pipe_{};
+  sigset_t previous_{};
+  bool alreadyPending_ = false;
+};
+
+}  // namespace
+
 APIRET DosWrite(HFILE hFile, const void* pBuffer, ULONG cbWrite, PULONG pcbActual) {
   if (!pcbActual || (!pBuffer && cbWrite > 0)) return ERROR_INVALID_PARAMETER;
   *pcbActual = 0;
   const auto* bytes = static_cast<const char*>(pBuffer);
+  PipeSignalHold hold;
   while (*pcbActual < cbWrite) {
     const ssize_t put = ::write(static_cast<int>(hFile), bytes + *pcbActual, cbWrite - *pcbActual);
     if (put < 0) {
       if (errno == EINTR) continue;
+      if (errno == EPIPE) {
+        hold.takeBackRaisedSignal();
+        return ERROR_BROKEN_PIPE;
+      }
       return dos::returnCodeFor(errno);
     }
     if (put == 0) return ERROR_DISK_FULL;

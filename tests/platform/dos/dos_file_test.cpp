@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+#include <signal.h>
+#include <unistd.h>
+
 #include <string>
 
 #include "support/child_process.h"
@@ -169,6 +173,23 @@ TEST_F(OpenFile, FullDiskFailsTheWriteAndCountsWhatArrived) {
   });
   EXPECT_EQ(rc, 0);
   EXPECT_EQ(fileBytes(name_), "0123456789");
+}
+
+TEST(DosWrite, PipeWithoutReaderIsABrokenPipeNotTheEndOfTheProgram) {
+  const int rc = runInChild([] {
+    int ends[2];
+    if (pipe(ends) != 0) return 2;
+    close(ends[0]);
+    ULONG count = 0;
+    if (DosWrite(static_cast<HFILE>(ends[1]), "abc", 3, &count) != ERROR_BROKEN_PIPE) return 3;
+    sigset_t pending, mask;
+    sigpending(&pending);
+    pthread_sigmask(SIG_SETMASK, nullptr, &mask);
+    if (sigismember(&pending, SIGPIPE) == 1) return 4;  // the raised signal was taken back
+    if (sigismember(&mask, SIGPIPE) == 1) return 5;     // and the thread's mask is restored
+    return count == 0 ? 0 : 6;
+  });
+  EXPECT_EQ(rc, 0) << "a child ended by SIGPIPE reports a code other than 0";
 }
 
 TEST(DosClose, RefusesTheEmptyHandle) {
