@@ -212,6 +212,23 @@ bool Date::isValid() const {
   return month_ >= 1 && month_ <= 12 && day_ >= 1 && day_ <= daysInMonth();
 }
 
+namespace {
+
+// The date of a day number (days since the calendar's origin), searching from a year known not
+// to lie after it.
+Date dateOfDayNumber(long dayNumber, int earliestYear) {
+  int year = earliestYear;
+  while (yearStart(year + 1) < dayNumber)
+    ++year;
+  int day = static_cast<int>(dayNumber - yearStart(year));
+  int month = 1;
+  while (day > Date::daysInMonth(month, year))
+    day -= Date::daysInMonth(month++, year);
+  return Date(month, day, year);
+}
+
+}  // namespace
+
 Date Date::addDays(int n) const {
   Date result = *this;
   // Steps from a date that the calendar does not hold follow the single-day rule until the
@@ -219,15 +236,8 @@ Date Date::addDays(int n) const {
   for (; n > 0 && !result.isValid(); --n)
     result.increment();
   if (n <= 0) return result;
-  long target = yearStart(result.year_) + result.dayOfYear() + n;
-  int year = result.year_ + static_cast<int>(n / 366);
-  while (yearStart(year + 1) < target)
-    ++year;
-  int dayOfYear = static_cast<int>(target - yearStart(year));
-  int month = 1;
-  while (dayOfYear > daysInMonth(month, year))
-    dayOfYear -= daysInMonth(month++, year);
-  return Date(month, dayOfYear, year);
+  // No year has more than 366 days, so n days cannot take fewer than n / 366 years.
+  return dateOfDayNumber(yearStart(result.year_) + result.dayOfYear() + n, result.year_ + n / 366);
 }
 
 Date Date::subtractDays(int n) const {
@@ -235,15 +245,9 @@ Date Date::subtractDays(int n) const {
   for (; n > 0 && !result.isValid(); --n)
     result.decrement();
   if (n <= 0) return result;
-  long target = yearStart(result.year_) + result.dayOfYear() - n;
-  int year = result.year_ - static_cast<int>(n / 365) - 1;
-  while (yearStart(year + 1) < target)
-    ++year;
-  int dayOfYear = static_cast<int>(target - yearStart(year));
-  int month = 1;
-  while (dayOfYear > daysInMonth(month, year))
-    dayOfYear -= daysInMonth(month++, year);
-  return Date(month, dayOfYear, year);
+  // No year has fewer than 365 days, so n days go back over at most n / 365 + 1 year starts.
+  return dateOfDayNumber(yearStart(result.year_) + result.dayOfYear() - n,
+                         result.year_ - n / 365 - 1);
 }
 
 int Date::daysBetween(const Date& other) const {
@@ -261,65 +265,58 @@ int Date::daysBetween(const Date& other) const {
   return thisLater ? days : -days;
 }
 
+namespace {
+
+// The numeric text forms, codes 0 to 9: up to three fields and the separator between them.
+enum Field { kNone, kMonth, kDay, kYear2, kYear4, kDayOfYear };
+struct NumericForm {
+  Field fields[3];
+  char separator;
+};
+constexpr NumericForm kNumericForms[10] = {
+    {{kMonth, kDay, kYear2}, '/'},      {{kMonth, kDay, kYear2}, '-'},
+    {{kMonth, kDay, kYear4}, '/'},      {{kMonth, kDay, kYear4}, '-'},
+    {{kYear4, kDayOfYear, kNone}, '/'}, {{kYear4, kDayOfYear, kNone}, '-'},
+    {{kMonth, kYear4, kNone}, '/'},     {{kMonth, kYear4, kNone}, '-'},
+    {{kMonth, kYear2, kNone}, '/'},     {{kMonth, kYear2, kNone}, '-'},
+};
+
+}  // namespace
+
 char* Date::text(char* buffer, int code) const {
-  const int m = month_, d = day_, y = year_, yy = ((y % 100) + 100) % 100;
-  const int monthIndex = m >= 1 && m <= 12 ? m - 1 : 0;
   // Every form fits: the widest numbers of a 16-bit field take 6 characters each.
   char work[40];
   char* out = work;
-  const auto numeric = [&](int a, int aWidth, char separator, int b, int bWidth) {
-    out = appendNumber(out, a, aWidth);
-    *out++ = separator;
-    out = appendNumber(out, b, bWidth);
-  };
-  switch (code) {
-    case 0:
-      numeric(m, 2, '/', d, 2);
-      *out++ = '/';
-      out = appendNumber(out, yy, 2);
-      break;
-    case 1:
-      numeric(m, 2, '-', d, 2);
-      *out++ = '-';
-      out = appendNumber(out, yy, 2);
-      break;
-    case 3:
-      numeric(m, 2, '-', d, 2);
-      *out++ = '-';
-      out = appendNumber(out, y, 4);
-      break;
-    case 4:
-      numeric(y, 4, '/', dayOfYear(), 3);
-      break;
-    case 5:
-      numeric(y, 4, '-', dayOfYear(), 3);
-      break;
-    case 6:
-      numeric(m, 2, '/', y, 4);
-      break;
-    case 7:
-      numeric(m, 2, '-', y, 4);
-      break;
-    case 8:
-      numeric(m, 2, '/', yy, 2);
-      break;
-    case 9:
-      numeric(m, 2, '-', yy, 2);
-      break;
-    case 10:
-    case 11:
-      out = appendText(out, code == 10 ? kShortMonth[monthIndex] : kFullMonth[monthIndex]);
-      *out++ = ' ';
-      out = appendNumber(out, d, 1);
-      out = appendText(out, ", ");
-      out = appendNumber(out, y, 1);
-      break;
-    // Code 2, and any code without a form of its own (a setting may hold one).
-    default:
-      numeric(m, 2, '/', d, 2);
-      *out++ = '/';
-      out = appendNumber(out, y, 4);
-      break;
+  if (code == 10 || code == 11) {
+    const int monthIndex = month_ >= 1 && month_ <= 12 ? month_ - 1 : 0;
+    out = appendText(out, code == 10 ? kShortMonth[monthIndex] : kFullMonth[monthIndex]);
+    *out++ = ' ';
+    out = appendNumber(out, day_, 1);
+    out = appendText(out, ", ");
+    out = appendNumber(out, year_, 1);
+  } else {
+    // Code 2 stands in for any code without a form of its own (a setting may hold one).
+    const NumericForm& form = kNumericForms[code >= 0 && code < 10 ? code : 2];
+    for (int k = 0; k < 3 && form.fields[k] != kNone; ++k) {
+      if (k > 0) *out++ = form.separator;
+      switch (form.fields[k]) {
+        case kMonth:
+          out = appendNumber(out, month_, 2);
+          break;
+        case kDay:
+          out = appendNumber(out, day_, 2);
+          break;
+        case kYear2:
+          out = appendNumber(out, ((year_ % 100) + 100) % 100, 2);
+          break;
+        case kYear4:
+          out = appendNumber(out, year_, 4);
+          break;
+        default:
+          out = appendNumber(out, dayOfYear(), 3);
+          break;
+      }
+    }
   }
   // The caller's buffer holds kTextSize characters; only a date that no setter makes is longer.
   const long length = std::min<long>(out - work, kTextSize - 1);
