@@ -1,0 +1,15 @@
+// Calling a window's procedure: the one place every message passes, where nesting is capped
+// and the message trace records it.
+#pragma once
+
+#include "platform/win/pm_types.h"
+
+namespace pm {
+
+// Deepest nesting of messages on one thread before a send fails.
+inline constexpr int kMaxSendDepth = 100;
+
+// On the owner thread. On failure returns 0 with the error code in *error (and recorded).
+MRESULT deliverMessage(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2, USHORT* error);
+
+}  // namespace pm
