@@ -13,9 +13,14 @@ using LONG = std::int32_t;
 using ULONG = std::uint32_t;
 using BOOL = std::uint32_t;
 using APIRET = ULONG;
+using PCHAR = char*;
 using PSZ = char*;
 using PCSZ = const char*;
 using PVOID = void*;
+
+// Handles are numbers into tables of the layer, so that a stale handle is recognised.
+using HAB = ULONG;      // anchor block of a thread
+using HMODULE = ULONG;  // a loaded resource module; 0 is none
 
 inline constexpr BOOL TRUE = 1;
 inline constexpr BOOL FALSE = 0;
@@ -42,4 +47,5 @@ inline constexpr APIRET ERROR_INVALID_NAME = 123;
 inline constexpr APIRET ERROR_MOD_NOT_FOUND = 126;
 inline constexpr APIRET ERROR_FILENAME_EXCED_RANGE = 206;
 inline constexpr APIRET ERROR_INVALID_MODULETYPE = 190;
+inline constexpr APIRET ERROR_BAD_EXE_FORMAT = 193;
 inline constexpr APIRET ERROR_EAS_NOT_SUPPORTED = 282;

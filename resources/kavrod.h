@@ -1,0 +1,232 @@
+// Dialog, control, menu and resource ids of the Kavro resource modules. The program and every
+// language module share this header; a module carries its resources under these ids.
+#pragma once
+
+#include <cstdint>
+
+// A control that nobody addresses carries this id.
+inline constexpr std::uint16_t ID_NONE = 65535;
+
+// Frame, cover-page and schedule window ids; also the ids of the icon, the bitmaps, the action
+// bar and the accelerator table.
+inline constexpr std::uint16_t ID_MAIN_FRAME = 1;  // frame, icon 1, menu 1, accelerators 1
+inline constexpr std::uint16_t ID_MESSAGE_LINE = 2;
+inline constexpr std::uint16_t ID_NOTEBOOK = 3;
+inline constexpr std::uint16_t ID_SCHEDULE_PAGE = 4;
+inline constexpr std::uint16_t ID_SCHEDULE_CONTAINER = 5;  // also popup menu 5
+inline constexpr std::uint16_t ID_WELCOME_COVER = 6;       // also bitmap 6
+inline constexpr std::uint16_t ID_WORKSHEETS_COVER = 7;    // also bitmap 7
+inline constexpr std::uint16_t ID_SETUP_COVER = 8;         // also bitmap 8
+inline constexpr std::uint16_t BMP_LOGO = 1;               // lettering of the About dialog
+
+inline constexpr std::uint16_t MENU_ACTION_BAR = 1;
+inline constexpr std::uint16_t MENU_SCHEDULE_POPUP = 5;
+inline constexpr std::uint16_t ACCEL_MAIN = 1;
+inline constexpr std::uint16_t ICON_MAIN = 1;
+inline constexpr std::uint16_t DLGINCLUDE_KAVROD = 1;
+
+// Help table of the help instance and one subtable per window.
+inline constexpr std::uint16_t HELPTABLE_MAIN = 4096;
+inline constexpr std::uint16_t HELPSUB_MAIN_FRAME = 4097;
+inline constexpr std::uint16_t HELPSUB_CALCULATOR = 4098;
+inline constexpr std::uint16_t HELPSUB_SETTINGS = 4099;
+inline constexpr std::uint16_t HELPSUB_SCHEDULE = 4100;
+inline constexpr std::uint16_t HELPSUB_EDIT_PAYMENTS = 4101;
+inline constexpr std::uint16_t HELPSUB_QUALIFY = 4102;
+inline constexpr std::uint16_t HELPSUB_VULNERABILITY = 4103;
+inline constexpr std::uint16_t HELPSUB_PRINTER = 4104;
+inline constexpr std::uint16_t HELPSUB_PRINTER_SETUP = 4105;
+inline constexpr std::uint16_t HELPSUB_FORMAT = 4106;
+inline constexpr std::uint16_t HELPSUB_FILES = 4107;
+inline constexpr std::uint16_t HELPSUB_FILE_DIALOG = 4108;
+
+// Help panels besides the dialog ids.
+inline constexpr std::uint16_t HELP_FOR_HELP = 0;
+inline constexpr std::uint16_t HELP_FILE_MENU = 1;
+inline constexpr std::uint16_t HELP_SCHEDULE_PAGE = 4;
+inline constexpr std::uint16_t HELP_SCHEDULE_CONTAINER = 5;
+inline constexpr std::uint16_t HELP_COVER_PAGES = 6;
+inline constexpr std::uint16_t HELP_SCHEDULE_POPUP = 50;
+inline constexpr std::uint16_t HELP_GENERAL = 9991;
+inline constexpr std::uint16_t HELP_KEYS = 9999;
+
+// Action bar (menu 1) and schedule popup (menu 5) items.
+inline constexpr std::uint16_t IDM_FILE = 10;
+inline constexpr std::uint16_t IDM_FILE_NEW = 11;
+inline constexpr std::uint16_t IDM_FILE_OPEN = 12;
+inline constexpr std::uint16_t IDM_FILE_SAVE = 13;
+inline constexpr std::uint16_t IDM_FILE_SAVE_AS = 14;
+inline constexpr std::uint16_t IDM_FILE_PRINT = 15;
+inline constexpr std::uint16_t IDM_FILE_PRINT_ALL = 16;
+inline constexpr std::uint16_t IDM_FILE_RECENT1 = 17;
+inline constexpr std::uint16_t IDM_FILE_RECENT2 = 18;
+inline constexpr std::uint16_t IDM_FILE_RECENT3 = 19;
+inline constexpr std::uint16_t IDM_FILE_EXIT = 20;
+inline constexpr std::uint16_t IDM_HELP = 40;
+inline constexpr std::uint16_t IDM_HELP_USING = 41;
+inline constexpr std::uint16_t IDM_HELP_CONTENTS = 42;
+inline constexpr std::uint16_t IDM_HELP_ABOUT = 43;
+inline constexpr std::uint16_t IDM_HELP_KEYS = 44;
+inline constexpr std::uint16_t IDM_HELP_EXTENDED = 32788;  // SC_HELPEXTENDED
+inline constexpr std::uint16_t IDM_HELP_INDEX = 32787;     // SC_HELPINDEX
+inline constexpr std::uint16_t IDM_DESELECT = 52;
+inline constexpr std::uint16_t IDM_EDIT = 53;
+inline constexpr std::uint16_t IDM_EDIT_ALL = 54;
+inline constexpr std::uint16_t IDM_RESET = 56;
+
+// Accelerator commands of accelerator table 1.
+inline constexpr std::uint16_t IDA_FIRST_PAGE = 31;     // Ctrl+Home
+inline constexpr std::uint16_t IDA_NEXT_PAGE = 32;      // Ctrl+PageDown
+inline constexpr std::uint16_t IDA_PREVIOUS_PAGE = 33;  // Ctrl+PageUp
+inline constexpr std::uint16_t IDA_LAST_PAGE = 34;      // Ctrl+End
+inline constexpr std::uint16_t IDA_TO_NOTEBOOK = 35;    // Ctrl+Up
+inline constexpr std::uint16_t IDA_TO_PAGE = 36;        // Ctrl+Down
+
+// Buttons that keep one id across the dialogs.
+inline constexpr std::uint16_t DID_CLEAR = 102;
+inline constexpr std::uint16_t DID_HELP_BUTTON = 111;
+inline constexpr std::uint16_t DID_OK_BUTTON = 205;
+inline constexpr std::uint16_t DID_CANCEL_BUTTON = 302;
+inline constexpr std::uint16_t DID_SAVE = 707;
+inline constexpr std::uint16_t DID_UNDO = 708;
+
+// Dialog 100, calculator page.
+inline constexpr std::uint16_t DLG_CALCULATOR = 100;
+inline constexpr std::uint16_t IDC_CALC_GROUP = 101;
+inline constexpr std::uint16_t IDC_LOAN_MONTH = 103;
+inline constexpr std::uint16_t IDC_LOAN_DAY = 104;
+inline constexpr std::uint16_t IDC_LOAN_YEAR = 105;
+inline constexpr std::uint16_t IDC_BALLOON_BUTTON = 106;
+inline constexpr std::uint16_t IDC_AMOUNT = 107;
+inline constexpr std::uint16_t IDC_BALLOON = 108;
+inline constexpr std::uint16_t IDC_PERIOD_YEARS = 109;
+inline constexpr std::uint16_t IDC_RESET_DATES = 110;
+inline constexpr std::uint16_t IDC_PAYMENT_BUTTON = 112;
+inline constexpr std::uint16_t IDC_LOAN_DATE_LABEL = 113;
+inline constexpr std::uint16_t IDC_PERIOD_MONTHS = 114;
+inline constexpr std::uint16_t IDC_START_DATE_LABEL = 115;
+inline constexpr std::uint16_t IDC_PERIOD_LABEL = 116;
+inline constexpr std::uint16_t IDC_RATE = 117;
+inline constexpr std::uint16_t IDC_AMOUNT_BUTTON = 118;
+inline constexpr std::uint16_t IDC_INTEREST = 119;
+inline constexpr std::uint16_t IDC_PAYMENT = 120;
+inline constexpr std::uint16_t IDC_INTEREST_BUTTON = 121;
+inline constexpr std::uint16_t IDC_START_MONTH = 122;
+inline constexpr std::uint16_t IDC_RATE_LABEL = 123;
+inline constexpr std::uint16_t IDC_DESCRIPTION_LABEL = 124;
+inline constexpr std::uint16_t IDC_START_DAY = 125;
+inline constexpr std::uint16_t IDC_DESCRIPTION = 128;
+inline constexpr std::uint16_t IDC_START_YEAR = 129;
+
+// Dialog 200, About.
+inline constexpr std::uint16_t DLG_ABOUT = 200;
+inline constexpr std::uint16_t IDC_ABOUT_BITMAP_FRAME = 201;
+inline constexpr std::uint16_t IDC_ABOUT_NOTICE1 = 202;
+inline constexpr std::uint16_t IDC_ABOUT_NOTICE2 = 203;
+inline constexpr std::uint16_t IDC_ABOUT_VERSION = 206;
+inline constexpr std::uint16_t IDC_ABOUT_NOTICE3 = 208;
+
+// Dialog 400, printer page.
+inline constexpr std::uint16_t DLG_PRINTER = 400;
+inline constexpr std::uint16_t IDC_QUEUE_LIST = 202;
+inline constexpr std::uint16_t IDC_JOB_PROPERTIES = 204;
+
+// Dialog 500, settings page.
+inline constexpr std::uint16_t DLG_SETTINGS = 500;
+inline constexpr std::uint16_t IDC_ROUNDING = 501;
+inline constexpr std::uint16_t IDC_COMPOUNDING = 502;
+inline constexpr std::uint16_t IDC_ODD_DAYS = 503;
+inline constexpr std::uint16_t IDC_PAYMENT_METHOD = 504;
+inline constexpr std::uint16_t IDC_DAYS_PER_YEAR = 505;
+inline constexpr std::uint16_t IDC_AMORTIZATION = 506;
+inline constexpr std::uint16_t IDC_DATE_FORMAT = 507;
+inline constexpr std::uint16_t IDC_NAMED_SETTINGS = 510;
+
+// Dialog 600, Edit Payments.
+inline constexpr std::uint16_t DLG_EDIT_PAYMENTS = 600;
+inline constexpr std::uint16_t IDC_PAYMENT_X1 = 601;
+inline constexpr std::uint16_t IDC_PAYMENT_X2 = 602;
+inline constexpr std::uint16_t IDC_PAYMENT_X3 = 603;
+inline constexpr std::uint16_t IDC_ENTERED_VALUE = 604;
+inline constexpr std::uint16_t IDC_ENTERED_AMOUNT = 605;
+inline constexpr std::uint16_t IDC_LATE_CHARGES = 606;
+
+// Dialog 700, printer setup page.
+inline constexpr std::uint16_t DLG_PRINTER_SETUP = 700;
+inline constexpr std::uint16_t IDC_USE_DRIVER = 701;
+inline constexpr std::uint16_t IDC_LPT_PORT = 702;
+inline constexpr std::uint16_t IDC_SETUP_STRING = 703;
+inline constexpr std::uint16_t IDC_SHIFT_RIGHT = 704;
+inline constexpr std::uint16_t IDC_DEFAULTS = 705;
+inline constexpr std::uint16_t IDC_LINES_PER_PAGE = 706;
+
+// Dialog 800, files page.
+inline constexpr std::uint16_t DLG_FILES = 800;
+inline constexpr std::uint16_t IDC_FILES_PATH = 801;
+
+// Dialog 900, file dialog (the standard file dialog's control ids).
+inline constexpr std::uint16_t DLG_FILE = 900;
+inline constexpr std::uint16_t DID_FILE_OK = 1;
+inline constexpr std::uint16_t DID_FILE_CANCEL = 2;
+inline constexpr std::uint16_t DID_FILENAME_TXT = 257;
+inline constexpr std::uint16_t DID_FILENAME_ED = 258;
+inline constexpr std::uint16_t DID_DRIVE_TXT = 259;
+inline constexpr std::uint16_t DID_DRIVE_CB = 260;
+inline constexpr std::uint16_t DID_FILTER_TXT = 261;
+inline constexpr std::uint16_t DID_FILTER_CB = 262;
+inline constexpr std::uint16_t DID_DIRECTORY_TXT = 263;
+inline constexpr std::uint16_t DID_DIRECTORY_LB = 264;
+inline constexpr std::uint16_t DID_FILES_TXT = 265;
+inline constexpr std::uint16_t DID_FILES_LB = 266;
+inline constexpr std::uint16_t DID_FILE_HELP = 267;
+
+// Dialog 1000, Create Settings.
+inline constexpr std::uint16_t DLG_CREATE_SETTINGS = 1000;
+inline constexpr std::uint16_t IDC_SETTINGS_NAME = 1001;
+
+// Dialog 1100, format page.
+inline constexpr std::uint16_t DLG_FORMAT = 1100;
+inline constexpr std::uint16_t IDC_FORMAT_REPAYMENT = 1101;
+inline constexpr std::uint16_t IDC_FORMAT_ORIGINAL = 1102;
+inline constexpr std::uint16_t IDC_FORMAT_BOTH = 1103;
+inline constexpr std::uint16_t IDC_FONT_SIZE = 1105;
+
+// Dialog 1200, qualify page (mortgage affordability).
+inline constexpr std::uint16_t DLG_QUALIFY = 1200;
+inline constexpr std::uint16_t IDC_HUSBAND_INCOME = 1201;
+inline constexpr std::uint16_t IDC_WIFE_INCOME = 1202;
+inline constexpr std::uint16_t IDC_INCOME_SUBTOTAL = 1203;
+inline constexpr std::uint16_t IDC_GROSS_INCOME = 1204;
+inline constexpr std::uint16_t IDC_HOUSING_RATIO = 1205;
+inline constexpr std::uint16_t IDC_MAX_HOUSE_PAYMENT = 1206;  // A
+inline constexpr std::uint16_t IDC_DEBT_RATIO = 1207;
+inline constexpr std::uint16_t IDC_MAX_DEBT_PAYMENTS = 1208;  // B
+inline constexpr std::uint16_t IDC_QUALIFY_RATE = 1209;
+inline constexpr std::uint16_t IDC_DEBT_AMOUNT1 = 1210;
+inline constexpr std::uint16_t IDC_DEBT_TEXT1 = 1211;
+inline constexpr std::uint16_t IDC_DEBT_TEXT2 = 1212;
+inline constexpr std::uint16_t IDC_DEBT_AMOUNT2 = 1213;
+inline constexpr std::uint16_t IDC_DEBT_TEXT3 = 1214;
+inline constexpr std::uint16_t IDC_DEBT_AMOUNT3 = 1215;
+inline constexpr std::uint16_t IDC_TOTAL_DEBT_PAYMENTS = 1216;  // C
+inline constexpr std::uint16_t IDC_MAX_PAYMENT = 1217;
+inline constexpr std::uint16_t IDC_QUALIFY_YEARS = 1218;
+inline constexpr std::uint16_t IDC_MAX_AMOUNT = 1219;
+inline constexpr std::uint16_t IDC_DEBT_SCROLL = 1220;
+
+// Dialog 1300, vulnerability page.
+inline constexpr std::uint16_t DLG_VULNERABILITY = 1300;
+inline constexpr std::uint16_t IDC_BILL_PAYMENTS = 1301;
+inline constexpr std::uint16_t IDC_DISPOSABLE_INCOME = 1302;
+inline constexpr std::uint16_t IDC_PERCENT_COMMITTED = 1303;
+inline constexpr std::uint16_t IDC_REMAINING_BALANCES = 1304;
+inline constexpr std::uint16_t IDC_PAID_MONTHLY = 1305;
+inline constexpr std::uint16_t IDC_MONTHS_TO_PAY = 1306;
+inline constexpr std::uint16_t IDC_SCORE1 = 1307;
+inline constexpr std::uint16_t IDC_SCORE2 = 1308;
+inline constexpr std::uint16_t IDC_SCORE3 = 1309;
+inline constexpr std::uint16_t IDC_CASH = 1310;
+inline constexpr std::uint16_t IDC_RATING = 1311;
+inline constexpr std::uint16_t IDC_THRESHOLD1 = 1312;
+inline constexpr std::uint16_t IDC_THRESHOLD2 = 1313;
+inline constexpr std::uint16_t IDC_THRESHOLD3 = 1314;

@@ -1,0 +1,35 @@
+// Dialog 600, the Edit Payments dialog. Controls in creation (and tab) order; x, y, cx, cy in
+// dialog units.
+#include "resources/kavroe/dialog_builder.h"
+#include "resources/kavroe/module_contents.h"
+
+DialogTemplate editPaymentsDialog() {
+  return dialog(
+      600, "Edit Payments", WS_VISIBLE | FS_DLGBORDER | FS_SCREENALIGN, kModalFrameFlags, 109, 94,
+      202, 120,
+      {
+          control(ControlClass::Static, ID_NONE, "Payment Computation",
+                  WS_VISIBLE | WS_GROUP | SS_GROUPBOX, 20, 54, 167, 61),
+          control(ControlClass::Button, 601, "Payment X ~1",
+                  WS_VISIBLE | WS_TABSTOP | BS_AUTORADIOBUTTON, 37, 94, 81, 10),
+          control(ControlClass::Button, 602, "Payment X ~2",
+                  WS_VISIBLE | WS_TABSTOP | BS_AUTORADIOBUTTON, 37, 84, 81, 10),
+          control(ControlClass::Button, 603, "Payment X ~3",
+                  WS_VISIBLE | WS_TABSTOP | BS_AUTORADIOBUTTON, 37, 75, 81, 10),
+          control(ControlClass::Button, 604, "~Entered Value",
+                  WS_VISIBLE | WS_TABSTOP | BS_AUTORADIOBUTTON, 37, 65, 81, 10),
+          control(ControlClass::EntryField, 605, "",
+                  WS_VISIBLE | WS_TABSTOP | ES_LEFT | ES_AUTOSCROLL | ES_MARGIN, 121, 66, 56, 8),
+          control(ControlClass::Static, ID_NONE, "Late Charges", WS_VISIBLE | WS_GROUP | SS_TEXT,
+                  28, 35, 81, 8),
+          control(ControlClass::EntryField, 606, "",
+                  WS_VISIBLE | WS_TABSTOP | ES_LEFT | ES_AUTOSCROLL | ES_MARGIN, 123, 33, 56, 8),
+          control(ControlClass::Button, 205, "~Ok",
+                  WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_PUSHBUTTON | BS_DEFAULT, 41, 5, 40, 14),
+          control(ControlClass::Button, 302, "~Cancel", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 84,
+                  5, 40, 14),
+          control(ControlClass::Button, 111, "~Help",
+                  WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | BS_HELP | BS_NOPOINTERFOCUS, 127, 5, 40,
+                  14),
+      });
+}

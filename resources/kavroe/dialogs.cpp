@@ -1,0 +1,7 @@
+#include "resources/kavroe/module_contents.h"
+
+std::vector<DialogTemplate> kavroeDialogs() {
+  return {calculatorDialog(),     aboutDialog(),        printerDialog(), settingsDialog(),
+          editPaymentsDialog(),   printerSetupDialog(), filesDialog(),   fileDialog(),
+          createSettingsDialog(), formatDialog(),       qualifyDialog(), vulnerabilityDialog()};
+}
