@@ -2,6 +2,7 @@
 
 #include "platform/win/generation_table.h"
 #include "platform/win/message_queue.h"
+#include "platform/win/platform_binding.h"
 #include "platform/win/pm_errors.h"
 #include "platform/win/pm_queue.h"
 
@@ -30,7 +31,10 @@ std::shared_ptr<MessageQueue> findQueue(HMQ hmq) {
 }  // namespace pm
 
 HAB WinInitialize(ULONG) {
-  if (pm::threadAnchor == NULLHANDLE) pm::threadAnchor = pm::nextAnchor++;
+  if (pm::threadAnchor == NULLHANDLE) {
+    pm::threadAnchor = pm::nextAnchor++;
+    pm::bindThread();
+  }
   return pm::threadAnchor;
 }
 
@@ -53,6 +57,7 @@ HMQ WinCreateMsgQueue(HAB, LONG) {
     return NULLHANDLE;
   }
   q->setHandle(h);
+  pm::bindQueue(*q);
   pm::threadQueue = q;
   return h;
 }

@@ -37,8 +37,9 @@ std::shared_ptr<const WindowClass> findClass(PCSZ className) {
   return it == r.classes.end() ? nullptr : it->second;
 }
 
-void registerSystemClass(PCSZ className, PFNWP proc, ULONG classStyle, ULONG windowWords) {
-  store({className, proc, classStyle, windowWords, true});
+void registerSystemClass(PCSZ className, PFNWP proc, ULONG classStyle, ULONG windowWords,
+                         bool ownsPeer) {
+  store({className, proc, classStyle, windowWords, ownsPeer});
 }
 
 }  // namespace pm

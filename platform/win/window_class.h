@@ -34,6 +34,7 @@ struct WindowClass {
 
 std::shared_ptr<const WindowClass> findClass(PCSZ className);
 // For the adapter's controls.
-void registerSystemClass(PCSZ className, PFNWP proc, ULONG classStyle, ULONG windowWords);
+void registerSystemClass(PCSZ className, PFNWP proc, ULONG classStyle, ULONG windowWords,
+                         bool ownsPeer = true);
 
 }  // namespace pm
