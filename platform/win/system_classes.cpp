@@ -3,6 +3,9 @@
 #include "platform/win/button.h"
 #include "platform/win/entry_field.h"
 #include "platform/win/frame_window.h"
+#include "platform/win/list_box.h"
+#include "platform/win/scroll_bar.h"
+#include "platform/win/spin_button.h"
 #include "platform/win/static_control.h"
 #include "platform/win/window_class.h"
 
@@ -43,6 +46,10 @@ void registerSystemClasses() {
   registerSystemClass(WC_ENTRYFIELD, entryFieldProc, 0, 4);
   registerSystemClass(WC_BUTTON, buttonProc, 0, 4);
   registerSystemClass(WC_STATIC, staticProc, 0, 4);
+  registerSystemClass(WC_SPINBUTTON, spinButtonProc, 0, 4);
+  registerSystemClass(WC_LISTBOX, listBoxProc, 0, 4);
+  registerSystemClass(WC_COMBOBOX, comboBoxProc, 0, 4);
+  registerSystemClass(WC_SCROLLBAR, scrollBarProc, 0, 4);
 }
 
 }  // namespace pm
