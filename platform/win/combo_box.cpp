@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <utility>
 
 #include "platform/win/control_support.h"
 #include "platform/win/key_translation.h"
@@ -11,19 +12,33 @@ namespace pm {
 
 namespace {
 
+// Qt reports arrow keys in the field as activations too; only a choice made in the open list
+// is an Enter for the owner.
+class DropDownList : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+  void showPopup() override {
+    chosenFromList = true;
+    QComboBox::showPopup();
+  }
+  bool chosenFromList = false;
+};
+
 // Only the drop-down list form: the field shows the selected item and cannot be typed into.
 class ComboBoxPeer : public QtPeer, public ItemList {
  public:
   ComboBoxPeer(HWND hwnd, QWidget* parent)
-      : QtPeer(hwnd, new QComboBox(parent)), combo_(static_cast<QComboBox*>(widget())) {
+      : QtPeer(hwnd, new DropDownList(parent)), combo_(static_cast<DropDownList*>(widget())) {
     combo_->setEditable(false);
     watchInput(combo_);
     QObject::connect(combo_, &QComboBox::currentIndexChanged, [h = hwnd, this](int) {
       if (!quiet_) notifyOwner(h, CBN_LBSELECT, MPFROMHWND(h));
     });
-    QObject::connect(combo_, &QComboBox::activated,
-                     [h = hwnd](int) { notifyOwner(h, CBN_ENTER, MPFROMHWND(h)); });
+    QObject::connect(combo_, &QComboBox::activated, [h = hwnd, this](int) {
+      if (std::exchange(combo_->chosenFromList, false)) notifyOwner(h, CBN_ENTER, MPFROMHWND(h));
+    });
   }
+  void keyArrived() { combo_->chosenFromList = false; }
 
   std::optional<std::string> text() const override { return combo_->currentText().toStdString(); }
   void textChanged(const std::string& t) override {
@@ -63,7 +78,7 @@ class ComboBoxPeer : public QtPeer, public ItemList {
   void setTop(int) override {}
 
  private:
-  QComboBox* combo_;
+  DropDownList* combo_;
   bool quiet_ = false;
 };
 
@@ -81,6 +96,7 @@ MRESULT comboBoxProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   const MRESULT r = listMessage(*p, msg, mp1, mp2, &handled);
   if (handled) return r;
   if (msg != WM_CHAR) return WinDefWindowProc(hwnd, msg, mp1, mp2);
+  p->keyArrived();
   const USHORT fs = CHARMSG_FS(mp1);
   const USHORT vk = CHARMSG_VKEY(mp2);
   if ((fs & KC_VIRTUALKEY) && !(fs & (KC_KEYUP | KC_ALT)) && (vk == VK_NEWLINE || vk == VK_ENTER)) {

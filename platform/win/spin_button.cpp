@@ -43,8 +43,11 @@ class SpinPeer : public QtPeer {
       b->setAutoRepeatInterval(style & SPBS_FASTSPIN ? 30 : 100);
       b->setFocusPolicy(Qt::NoFocus);
       b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-      QObject::connect(b, &QToolButton::clicked, [this, upward] { spin(upward ? 1 : -1, true); });
-      QObject::connect(b, &QToolButton::released, [this] { endSpin(); });
+      // Repeats keep the button down; the click of the final release ends the spin.
+      QObject::connect(b, &QToolButton::clicked, [this, upward, b] {
+        spin(upward ? 1 : -1, true);
+        if (!b->isDown()) endSpin();
+      });
       arrows->addWidget(b);
     }
     row->addLayout(arrows);
