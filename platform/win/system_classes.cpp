@@ -1,6 +1,7 @@
 #include "platform/win/system_classes.h"
 
 #include "platform/win/button.h"
+#include "platform/win/container.h"
 #include "platform/win/entry_field.h"
 #include "platform/win/frame_window.h"
 #include "platform/win/list_box.h"
@@ -50,6 +51,7 @@ void registerSystemClasses() {
   registerSystemClass(WC_LISTBOX, listBoxProc, 0, 4);
   registerSystemClass(WC_COMBOBOX, comboBoxProc, 0, 4);
   registerSystemClass(WC_SCROLLBAR, scrollBarProc, 0, 4);
+  registerSystemClass(WC_CONTAINER, containerProc, 0, 4);
 }
 
 }  // namespace pm
