@@ -47,7 +47,8 @@ std::string executableFolder() {
   if (n <= 0) return {};
   const std::string exe(path.data(), static_cast<std::size_t>(n));
   const std::size_t slash = exe.rfind('/');
-  return slash == std::string::npos ? std::string() : exe.substr(0, slash);
+  if (slash == std::string::npos) return {};
+  return slash == 0 ? std::string("/") : exe.substr(0, slash);
 }
 
 std::vector<std::string> foldersFor(const std::string& testFolder) {

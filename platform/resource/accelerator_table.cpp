@@ -27,10 +27,5 @@ APIRET decodeAcceleratorTable(const BYTE* data, ULONG size, AcceleratorTable& ta
     e.command = in.u16();
     t.entries.push_back(e);
   }
-  if (!in.ok() || !in.atEnd()) {
-    table = AcceleratorTable();
-    return ERROR_INVALID_DATA;
-  }
-  table = std::move(t);
-  return NO_ERROR;
+  return finishDecode(in, t, table);
 }

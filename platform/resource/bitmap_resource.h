@@ -22,7 +22,7 @@ struct PointerResource {
   USHORT xHotspot = 0;  // from the lower-left corner
   USHORT yHotspot = 0;
   BitmapResource color;  // the picture, 8 bits per pixel
-  BitmapResource mask;   // 1 bit per pixel, same size; a set bit is transparent
+  BitmapResource mask;   // 1 bit per pixel, same size; white pixels are transparent
 };
 
 // Checks a 1.x BMP file (header, palette and rows within the bytes) and fills the fields.

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 
 #include "platform/os2def.h"
 
@@ -58,3 +59,15 @@ class ByteReader {
   ULONG pos_ = 0;
   bool ok_ = true;
 };
+
+// Ends a decode: the value goes out only when every read succeeded and no byte is left over;
+// otherwise out is emptied and the resource counts as damaged.
+template <typename T>
+APIRET finishDecode(const ByteReader& in, T& value, T& out) {
+  if (!in.ok() || !in.atEnd()) {
+    out = T();
+    return ERROR_INVALID_DATA;
+  }
+  out = std::move(value);
+  return NO_ERROR;
+}

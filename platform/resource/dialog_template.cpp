@@ -86,10 +86,5 @@ APIRET decodeDialogTemplate(const BYTE* data, ULONG size, DialogTemplate& dialog
     c.presentation = readPresentation(in);
     d.controls.push_back(std::move(c));
   }
-  if (!in.ok() || !in.atEnd()) {
-    dialog = DialogTemplate();
-    return ERROR_INVALID_DATA;
-  }
-  dialog = std::move(d);
-  return NO_ERROR;
+  return finishDecode(in, d, dialog);
 }

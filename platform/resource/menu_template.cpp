@@ -53,10 +53,5 @@ APIRET decodeMenuTemplate(const BYTE* data, ULONG size, MenuTemplate& menu) {
   MenuTemplate m;
   m.id = in.u16();
   m.items = readItems(in, 0);
-  if (!in.ok() || !in.atEnd()) {
-    menu = MenuTemplate();
-    return ERROR_INVALID_DATA;
-  }
-  menu = std::move(m);
-  return NO_ERROR;
+  return finishDecode(in, m, menu);
 }

@@ -25,10 +25,5 @@ APIRET decodeStringBundle(const BYTE* data, ULONG size, StringBundle& bundle) {
     if (!text) break;
     s.assign(reinterpret_cast<const char*>(text), length);
   }
-  if (!in.ok() || !in.atEnd()) {
-    bundle = StringBundle();
-    return ERROR_INVALID_DATA;
-  }
-  bundle = std::move(b);
-  return NO_ERROR;
+  return finishDecode(in, b, bundle);
 }

@@ -5,28 +5,29 @@
 
 DialogTemplate aboutDialog() {
   return dialog(
-      200, "Kavro", FS_DLGBORDER | FS_SCREENALIGN, kModalFrameFlags, 81, 90, 297, 134,
+      DLG_ABOUT, "Kavro", FS_DLGBORDER | FS_SCREENALIGN, kModalFrameFlags, 81, 90, 297, 134,
       {
           control(ControlClass::Static, ID_NONE, "", WS_VISIBLE | WS_GROUP | SS_HALFTONERECT, 28,
                   13, 161, 41, foreground(0xC1C1C1)),
           control(ControlClass::Static, ID_NONE, "", WS_VISIBLE | SS_GROUPBOX, 27, 17, 158, 46,
                   colors(0x000000, 0xC1C1C1)),
           control(ControlClass::Static, ID_NONE, "", WS_VISIBLE | SS_FGNDFRAME, 18, 7, 175, 56),
-          control(ControlClass::Static, 202, "Copyright (C) 2026 the Kavro developers",
+          control(ControlClass::Static, IDC_ABOUT_NOTICE1,
+                  "Copyright (C) 2026 the Kavro developers",
                   WS_VISIBLE | WS_GROUP | SS_TEXT | DT_CENTER | DT_VCENTER, 28, 26, 155, 8,
                   colors(0x000000, 0xFFFFFF)),
-          control(ControlClass::Static, 203, "Kavro, the loan calculator",
+          control(ControlClass::Static, IDC_ABOUT_NOTICE2, "Kavro, the loan calculator",
                   WS_VISIBLE | WS_GROUP | SS_TEXT | DT_CENTER | DT_VCENTER, 28, 34, 155, 8,
                   colors(0x000000, 0xFFFFFF)),
-          control(ControlClass::Static, 206, "Version 1.0",
+          control(ControlClass::Static, IDC_ABOUT_VERSION, "Version 1.0",
                   WS_VISIBLE | WS_GROUP | SS_TEXT | DT_CENTER | DT_VCENTER, 28, 42, 155, 16,
                   background(0xFFFFFF)),
-          control(ControlClass::Button, 205, "~Ok",
+          control(ControlClass::Button, DID_OK_BUTTON, "~Ok",
                   WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_PUSHBUTTON | BS_DEFAULT, 227, 9, 53, 20),
-          control(ControlClass::Static, 208, "All rights reserved.",
+          control(ControlClass::Static, IDC_ABOUT_NOTICE3, "All rights reserved.",
                   WS_VISIBLE | WS_GROUP | SS_TEXT | DT_CENTER | DT_VCENTER, 28, 18, 155, 8,
                   colors(0x000000, 0xFFFFFF)),
-          control(ControlClass::Static, 201, "", WS_VISIBLE | WS_GROUP | SS_FGNDFRAME, 10, 76, 278,
-                  55),
+          control(ControlClass::Static, IDC_ABOUT_BITMAP_FRAME, "",
+                  WS_VISIBLE | WS_GROUP | SS_FGNDFRAME, 10, 76, 278, 55),
       });
 }

@@ -5,16 +5,16 @@
 
 DialogTemplate createSettingsDialog() {
   return dialog(
-      1000, "Create Settings", WS_VISIBLE | FS_DLGBORDER | FS_SCREENALIGN, kModalFrameFlags, 84, 81,
-      198, 54,
+      DLG_CREATE_SETTINGS, "Create Settings", WS_VISIBLE | FS_DLGBORDER | FS_SCREENALIGN,
+      kModalFrameFlags, 84, 81, 198, 54,
       {
           control(ControlClass::Static, ID_NONE, "Name:", WS_VISIBLE | WS_GROUP | SS_TEXT, 13, 35,
                   36, 8),
-          control(ControlClass::EntryField, 1001, "",
+          control(ControlClass::EntryField, IDC_SETTINGS_NAME, "",
                   WS_VISIBLE | WS_TABSTOP | ES_LEFT | ES_AUTOSCROLL | ES_MARGIN, 55, 35, 125, 8),
-          control(ControlClass::Button, 205, "~Ok",
+          control(ControlClass::Button, DID_OK_BUTTON, "~Ok",
                   WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_PUSHBUTTON | BS_DEFAULT, 104, 5, 40, 14),
-          control(ControlClass::Button, 302, "~Cancel", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
-                  149, 5, 40, 14),
+          control(ControlClass::Button, DID_CANCEL_BUTTON, "~Cancel",
+                  WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 149, 5, 40, 14),
       });
 }

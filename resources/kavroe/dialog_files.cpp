@@ -4,20 +4,20 @@
 
 DialogTemplate filesDialog() {
   return dialog(
-      800, "", kSavedPageFrame, 0, 55, 37, 304, 178,
+      DLG_FILES, "", kSavedPageFrame, 0, 55, 37, 304, 178,
       {
           control(ControlClass::Static, ID_NONE, "Specify Location To Store Files",
                   WS_VISIBLE | WS_GROUP | SS_TEXT | DT_CENTER, 73, 157, 157, 8,
                   colors(0x0000FF, 0xFFFFFF)),
           control(ControlClass::Static, ID_NONE, "Enter Path Name:", WS_VISIBLE | SS_TEXT, 59, 103,
                   114, 8),
-          control(ControlClass::EntryField, 801, "",
+          control(ControlClass::EntryField, IDC_FILES_PATH, "",
                   WS_VISIBLE | WS_TABSTOP | ES_LEFT | ES_AUTOSCROLL | ES_MARGIN, 60, 91, 184, 8),
-          control(ControlClass::Button, 707, "~Save",
+          control(ControlClass::Button, DID_SAVE, "~Save",
                   WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_PUSHBUTTON | BS_DEFAULT, 84, 50, 40, 14),
-          control(ControlClass::Button, 708, "~Undo", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 127,
-                  50, 40, 14),
-          control(ControlClass::Button, 111, "~Help",
+          control(ControlClass::Button, DID_UNDO, "~Undo", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
+                  127, 50, 40, 14),
+          control(ControlClass::Button, DID_HELP_BUTTON, "~Help",
                   WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | BS_HELP | BS_NOPOINTERFOCUS, 170, 50,
                   40, 14),
       });

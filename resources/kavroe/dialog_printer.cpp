@@ -4,17 +4,17 @@
 
 DialogTemplate printerDialog() {
   return dialog(
-      400, "Printing Options", kSavedPageFrame, 0, 35, 14, 304, 178,
+      DLG_PRINTER, "Printing Options", kSavedPageFrame, 0, 35, 14, 304, 178,
       {
-          control(ControlClass::ListBox, 202, "", WS_VISIBLE | WS_TABSTOP | LS_HORZSCROLL, 41, 65,
-                  229, 77),
-          control(ControlClass::Button, 707, "~Save",
+          control(ControlClass::ListBox, IDC_QUEUE_LIST, "",
+                  WS_VISIBLE | WS_TABSTOP | LS_HORZSCROLL, 41, 65, 229, 77),
+          control(ControlClass::Button, DID_SAVE, "~Save",
                   WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_PUSHBUTTON | BS_DEFAULT, 50, 38, 40, 14),
-          control(ControlClass::Button, 708, "~Undo", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 93,
-                  38, 40, 14),
-          control(ControlClass::Button, 204, "~Job properties...",
+          control(ControlClass::Button, DID_UNDO, "~Undo", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
+                  93, 38, 40, 14),
+          control(ControlClass::Button, IDC_JOB_PROPERTIES, "~Job properties...",
                   WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 136, 38, 80, 14),
-          control(ControlClass::Button, 111, "~Help",
+          control(ControlClass::Button, DID_HELP_BUTTON, "~Help",
                   WS_VISIBLE | BS_PUSHBUTTON | BS_HELP | BS_NOPOINTERFOCUS, 219, 38, 40, 14),
           control(ControlClass::Static, ID_NONE, "Select OS/2 Print Queue",
                   WS_VISIBLE | WS_GROUP | SS_TEXT | DT_CENTER, 77, 162, 155, 8,

@@ -1,0 +1,118 @@
+// The engine's costs against a floor: a schedule build of the largest loan should cost no more
+// than twice formatting its amount texts alone, and a rebuild with an edit on every payment
+// (what "Edit All" produces) no more than three times.
+#include <benchmark/benchmark.h>
+
+#include "engine/amount_text.h"
+#include "engine/schedule.h"
+#include "engine/solver.h"
+
+namespace {
+
+Loan solvedLoan(std::uint8_t frequency, int years, int months) {
+  Loan loan;
+  loan.setLoanDate(Date(1, 15, 1996));
+  loan.setPaymentFrequency(frequency);
+  loan.setPeriod(years, months);
+  loan.setAnnualRate(7.25);
+  loan.setAmount(250000);
+  solvePayment(loan);
+  return loan;
+}
+
+// The largest loan the calculator page allows: weekly payments over 99 years and 11 months.
+Loan largestLoan() {
+  return solvedLoan(kPayWeekly, 99, 11);
+}
+Loan thirtyYearLoan() {
+  return solvedLoan(kPayMonthly, 30, 0);
+}
+
+void editEveryPayment(Loan& loan) {
+  for (const ScheduleLine* line = loan.lines.first; line != nullptr; line = line->next) {
+    if (line->kind != kPaymentLine) continue;
+    PaymentEdit block;
+    block.scheduledPayment = block.plannedPayment = loan.payment;
+    setEditKind(block, kEditPaymentX2, 0);
+    block.paymentNumber = line->paymentNumber;
+    appendEditCopy(loan, block);
+  }
+}
+
+void BM_DeriveAndSolvePayment(benchmark::State& state) {
+  Loan loan = thirtyYearLoan();
+  for (auto _ : state) {
+    derive(loan);
+    benchmark::DoNotOptimize(solvePayment(loan));
+  }
+}
+BENCHMARK(BM_DeriveAndSolvePayment);
+
+void BM_ComputeTotalInterest30Years(benchmark::State& state) {
+  Loan loan = thirtyYearLoan();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(computeTotalInterest(loan));
+}
+BENCHMARK(BM_ComputeTotalInterest30Years);
+
+void buildBenchmark(benchmark::State& state, Loan loan, bool withEdits) {
+  buildSchedules(loan);
+  if (withEdits) editEveryPayment(loan);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(buildSchedules(loan));
+  state.counters["lines"] = loan.lines.count;
+}
+
+void rebuildBenchmark(benchmark::State& state, Loan loan, bool withEdits) {
+  buildSchedules(loan);
+  if (withEdits) editEveryPayment(loan);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(rebuildRepayment(loan));
+  state.counters["lines"] = loan.lines.count;
+}
+
+void BM_BuildSchedules30Years(benchmark::State& s) {
+  buildBenchmark(s, thirtyYearLoan(), false);
+}
+void BM_BuildSchedulesLargest(benchmark::State& s) {
+  buildBenchmark(s, largestLoan(), false);
+}
+void BM_BuildSchedulesLargestEditAll(benchmark::State& s) {
+  buildBenchmark(s, largestLoan(), true);
+}
+void BM_RebuildRepayment30Years(benchmark::State& s) {
+  rebuildBenchmark(s, thirtyYearLoan(), false);
+}
+void BM_RebuildRepaymentLargest(benchmark::State& s) {
+  rebuildBenchmark(s, largestLoan(), false);
+}
+void BM_RebuildRepaymentLargestEditAll(benchmark::State& s) {
+  rebuildBenchmark(s, largestLoan(), true);
+}
+BENCHMARK(BM_BuildSchedules30Years);
+BENCHMARK(BM_BuildSchedulesLargest);
+BENCHMARK(BM_BuildSchedulesLargestEditAll);
+BENCHMARK(BM_RebuildRepayment30Years);
+BENCHMARK(BM_RebuildRepaymentLargest);
+BENCHMARK(BM_RebuildRepaymentLargestEditAll);
+
+// The floor: only the nine amount texts of every line of the largest loan.
+void BM_FloorNineAmountTextsLargest(benchmark::State& state) {
+  Loan loan = largestLoan();
+  buildSchedules(loan);
+  char text[kAmountTextSize];
+  for (auto _ : state) {
+    for (const ScheduleLine* line = loan.lines.first; line != nullptr; line = line->next) {
+      for (int c = 0; c < kScheduleColumns; ++c) {
+        amountText(text, line->column[c], 2);
+        benchmark::DoNotOptimize(text);
+      }
+    }
+  }
+  state.counters["lines"] = loan.lines.count;
+}
+BENCHMARK(BM_FloorNineAmountTextsLargest);
+
+}  // namespace
+
+BENCHMARK_MAIN();

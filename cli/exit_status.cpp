@@ -1,0 +1,7 @@
+#include "cli/exit_status.h"
+
+#include <iostream>
+
+void reportError(std::string_view message) {
+  std::cerr << "kavro-cli: " << message << '\n';
+}

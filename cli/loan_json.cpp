@@ -1,0 +1,43 @@
+#include "cli/loan_json.h"
+
+#include "cli/loan_solve.h"
+#include "engine/loan.h"
+
+namespace {
+
+constexpr int kMmDdYyyy = 2;
+
+Json solvedJson(const Loan& loan) {
+  const char* name = solvedFigureName(loan.solvedFigure);
+  return name != nullptr ? Json(name) : Json(nullptr);
+}
+
+}  // namespace
+
+std::string jsonDate(const Date& date) {
+  char text[Date::kTextSize];
+  return date.text(text, kMmDdYyyy);
+}
+
+Json loanJson(const Loan& loan) {
+  Json object;
+  object["complete"] = loan.complete;
+  object["solved"] = solvedJson(loan);
+  object["status"] = statusText(loan);
+  object["amount"] = loan.amount;
+  object["annualRate"] = loan.annualRate;
+  object["payment"] = loan.payment;
+  object["balloon"] = loan.balloon;
+  object["totalInterest"] = loan.totalInterest;
+  object["periodicRate"] = loan.periodicRate;
+  object["paymentCount"] = loan.paymentCount;
+  object["oddDays"] = loan.oddDays;
+  object["dailyRate"] = loan.dailyRate;
+  object["compoundingRate"] = loan.compoundingRate;
+  object["compoundingsPerPayment"] = loan.compoundingsPerPayment;
+  object["years"] = loan.years;
+  object["months"] = loan.months;
+  object["loanDate"] = jsonDate(loan.loanDate);
+  object["firstPaymentDate"] = jsonDate(loan.firstPaymentDate);
+  return object;
+}

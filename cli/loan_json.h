@@ -1,0 +1,19 @@
+// The loan as one JSON object: its state, figures, derived values and dates. Numbers are
+// written so that they read back as the same double.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/date.h"
+
+class Loan;
+
+// Keys keep the order in which they are added.
+using Json = nlohmann::ordered_json;
+
+// mm/dd/yyyy whatever the process-wide date format.
+std::string jsonDate(const Date& date);
+
+// complete, solved, status, the figures, the derived values, years, months and both dates.
+Json loanJson(const Loan& loan);

@@ -1,0 +1,30 @@
+// Solving the loan for the figure the command line names, and the calculator's status text.
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "cli/loan_options.h"
+
+class Loan;
+
+enum class SolveTarget { kPayment, kAmount, kBalloon };
+
+// --solve payment|amount|balloon; without it the payment is solved.
+void addSolveOption(CLI::App& command, std::optional<SolveTarget>& target);
+
+// Why the loan could not be solved, one sentence; empty when it was solved.
+std::string solveLoan(Loan& loan, SolveTarget target);
+
+// The loan of the options, solved for the target (the payment when none is given) and with its
+// total interest current. Why it could not be solved, empty when it was.
+std::string solveLoanOptions(Loan& loan, const LoanOptions& options,
+                             std::optional<SolveTarget> target);
+
+// "Missing period, rate, or an amount.", "Needs to be recalculated." or "All values are valid."
+const char* statusText(const Loan& loan);
+
+// "payment", "amount" or "balloon"; nullptr when nothing was solved.
+const char* solvedFigureName(std::uint8_t solvedFigure);

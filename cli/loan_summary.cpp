@@ -1,0 +1,70 @@
+#include "cli/loan_summary.h"
+
+#include <iomanip>
+#include <ostream>
+#include <string>
+
+#include "cli/loan_solve.h"
+#include "cli/method_names.h"
+#include "engine/amount_text.h"
+#include "engine/loan.h"
+
+namespace {
+
+constexpr int kLabelWidth = 19;
+// Enough to tell periodic rates of nearby methods apart.
+constexpr int kPeriodicRateDecimals = 7;
+
+void writeLine(std::ostream& out, const char* label, const std::string& value) {
+  out << std::left << std::setw(kLabelWidth) << label << value << '\n';
+}
+
+std::string counted(long n, const char* one, const char* many) {
+  return std::to_string(n) + ' ' + (n == 1 ? one : many);
+}
+
+std::string periodText(const Loan& loan) {
+  return counted(loan.years, "year", "years") + ", " + counted(loan.months, "month", "months");
+}
+
+std::string figureText(const Loan& loan, double figure, SolvedFigure figureSolved) {
+  std::string text = amountText(figure, 2);
+  if (loan.solvedFigure == figureSolved) text += "  (solved)";
+  return text;
+}
+
+void writeFigures(std::ostream& out, const Loan& loan) {
+  if (loan.description[0] != '\0') writeLine(out, "Description", loan.description);
+  writeLine(out, "Amount", figureText(loan, loan.amount, kSolvedAmount));
+  writeLine(out, "Annual rate", amountText(loan.annualRate, 3) + " %");
+  writeLine(out, "Period", periodText(loan));
+  writeLine(out, "Payment", figureText(loan, loan.payment, kSolvedPayment));
+  writeLine(out, "Balloon", figureText(loan, loan.balloon, kSolvedBalloon));
+  writeLine(out, "Total interest", amountText(loan.totalInterest, 2));
+}
+
+void writeTerm(std::ostream& out, const Loan& loan) {
+  writeLine(out, "Date of loan", loan.loanDate.text());
+  writeLine(out, "First payment", loan.firstPaymentDate.text());
+  writeLine(out, "Payments", std::to_string(static_cast<long>(loan.paymentCount)));
+  writeLine(out, "Odd days", std::to_string(loan.oddDays));
+  writeLine(out, "Periodic rate", amountText(loan.periodicRate, kPeriodicRateDecimals) + " %");
+}
+
+void writeMethods(std::ostream& out, const Loan& loan) {
+  writeLine(out, "Payment method", methodText(frequencyNames(), loan.paymentFrequency));
+  writeLine(out, "Compounding", methodText(compoundingNames(), loan.compounding));
+  writeLine(out, "Days per year", std::to_string(loan.daysPerYear));
+  writeLine(out, "Amortization", methodText(ruleNames(), loan.amortization));
+  writeLine(out, "Rounding", methodText(roundingNames(), loan.rounding));
+  writeLine(out, "Odd days interest", methodText(oddDaysNames(), loan.oddDaysInterest));
+}
+
+}  // namespace
+
+void writeLoanSummary(std::ostream& out, const Loan& loan) {
+  writeFigures(out, loan);
+  writeTerm(out, loan);
+  writeMethods(out, loan);
+  writeLine(out, "Status", statusText(loan));
+}

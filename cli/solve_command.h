@@ -1,0 +1,17 @@
+// kavro-cli solve [loan options] [--solve payment|amount|balloon] [--json]
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <optional>
+
+#include "cli/loan_options.h"
+#include "cli/loan_solve.h"
+
+struct SolveRequest {
+  LoanOptions loan;
+  std::optional<SolveTarget> target;
+  bool json = false;
+};
+
+CLI::App* addSolveCommand(CLI::App& app, SolveRequest& request);
+int runSolveCommand(const SolveRequest& request);

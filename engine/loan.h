@@ -1,0 +1,148 @@
+// The calculator's document: the figures the user enters, the calculation methods that govern
+// them, the values derived from both, which figures were entered and which computed, and the
+// loan's schedule lines and payment edits.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/date.h"
+#include "engine/node_list.h"
+#include "engine/payment_edit.h"
+#include "engine/schedule_line.h"
+
+// A figure's two-bit state.
+enum FigureState : std::uint8_t { kEmpty = 0, kEntered = 1, kComputed = 2 };
+
+// The figures whose states `figureStates` keeps, by their bit position / 2.
+enum Figure : int { kAmountFigure = 0, kRateFigure = 1, kPaymentFigure = 2, kBalloonFigure = 3 };
+
+// `solvedFigure` values.
+enum SolvedFigure : std::uint8_t {
+  kSolvedPayment = 0,
+  kSolvedAmount = 1,
+  kSolvedBalloon = 2,
+  kSolvedNone = 3
+};
+
+enum Amortization : std::uint8_t { kNormalRule = 0, kUsRule = 1 };
+
+enum Compounding : std::uint8_t {
+  kCompoundDaily = 0,
+  kCompoundWeekly = 1,
+  kCompoundBiWeekly = 2,
+  kCompoundSemiMonthly = 3,
+  kCompoundMonthly = 4,
+  kCompoundQuarterly = 5,
+  kCompoundSemiAnnually = 6,
+  kCompoundAnnually = 7,
+};
+
+enum PaymentFrequency : std::uint8_t {
+  kPayWeekly = 0,
+  kPayBiWeekly = 1,
+  kPaySemiMonthly = 2,
+  kPayMonthly = 3,
+  kPayQuarterly = 4,
+  kPaySemiAnnually = 5,
+  kPayAnnually = 6,
+};
+
+enum Rounding : std::uint8_t { kRoundNone = 0, kRoundInLastPayment = 1 };
+enum OddDaysInterest : std::uint8_t { kOddDaysInPayment = 0, kOddDaysInLastPayment = 1 };
+
+inline constexpr int kDescriptionSize = 44;
+inline constexpr int kDescriptionMaxLength = 40;
+
+// The payment period arithmetic of a payment frequency; an unknown code steps monthly.
+Date nextPaymentDate(const Date& d, std::uint8_t frequency);
+Date previousPaymentDate(const Date& d, std::uint8_t frequency);
+int paymentsPerYear(std::uint8_t frequency);
+
+class Loan {
+ public:
+  Loan();
+  Loan(const Loan& other);
+  Loan& operator=(const Loan& other) {
+    assign(other);
+    return *this;
+  }
+  virtual ~Loan() = default;
+
+  virtual void reset();
+  virtual void assign(const Loan& other);
+
+  // Inputs, as the pages make them: each marks the loan changed and in need of recalculation.
+  void setAmount(double v);
+  void setPayment(double v);
+  void setBalloon(double v);
+  void setAnnualRate(double v);
+  void setPeriod(std::int32_t years, std::int32_t months);
+  void setDescription(const char* text);  // marks `changed` only; at most 40 characters kept
+  void setLoanDate(const Date& d);
+  void setFirstPaymentDate(const Date& d);
+  void resetFirstPaymentDate();
+  void setPaymentFrequency(std::uint8_t code);
+  void setCompounding(std::uint8_t code);
+  void setRounding(std::uint8_t code);
+  void setOddDaysInterest(std::uint8_t code);
+  void setAmortization(std::uint8_t code);
+  void setDaysPerYear(std::int32_t days);
+  void setDateFormat(std::uint8_t code);
+  void setDefaultMethods();
+  void validate();
+  void derive();
+
+  Date nextPaymentDate(const Date& d) const { return ::nextPaymentDate(d, paymentFrequency); }
+  Date previousPaymentDate(const Date& d) const {
+    return ::previousPaymentDate(d, paymentFrequency);
+  }
+
+  std::uint8_t figureState(Figure f) const { return (figureStates >> (2 * f)) & 3; }
+  void setFigureState(Figure f, std::uint8_t state);
+  std::uint8_t periodState() const { return termStates & 3; }
+  std::uint8_t totalInterestState() const { return (termStates >> 2) & 3; }
+  void setTotalInterestState(std::uint8_t state);
+
+  // A balloon the program computed does not constrain the next solve or build.
+  void clearComputedBalloon();
+
+  std::uint8_t solvedFigure = kSolvedNone;
+  std::uint8_t figureStates = 0;
+  std::uint8_t termStates = 0;
+  bool changed = false;
+  bool needsRecalculation = true;
+  bool complete = false;
+  bool originalScheduleBuilt = false;
+  bool repaymentScheduleBuilt = false;
+  char description[kDescriptionSize] = {};
+  Date loanDate;
+  Date firstPaymentDate;
+  double amount = 0;
+  double annualRate = 0;
+  double periodicRate = 0;
+  double paymentCount = 0;
+  double compoundingRate = 0;
+  double compoundingPeriods = 0;
+  double compoundingsPerPayment = 0;
+  double dailyRate = 0;
+  std::int32_t oddDays = 0;
+  std::uint8_t compounding = kCompoundMonthly;
+  std::uint8_t paymentFrequency = kPayMonthly;
+  double payment = 0;
+  double balloon = 0;
+  double totalInterest = 0;
+  std::int32_t years = 0;
+  std::int32_t months = 0;
+  std::int32_t daysPerYear = 365;
+  std::uint8_t rounding = kRoundNone;
+  std::uint8_t oddDaysInterest = kOddDaysInPayment;
+  std::uint8_t amortization = kNormalRule;
+  NodeList<ScheduleLine> lines;
+  NodeList<PaymentEdit> edits;
+
+ private:
+  void copyFields(const Loan& other);
+  void copyLists(const Loan& other);
+  void markInputChanged();
+  void setFigure(double& figure, Figure f, double v);
+};

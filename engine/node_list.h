@@ -1,0 +1,68 @@
+// A singly linked list that owns its nodes: the loan's schedule lines and payment edits.
+// Nodes are allocated one by one and never move, so a node keeps its address for as long as
+// it is in the list (the schedule view reads line texts in place). Appends are constant-time
+// through the last-node link. A node type has a `T* next` member.
+#pragma once
+
+#include <cstdint>
+
+template <typename T>
+struct NodeList {
+  std::int32_t count = 0;
+  T* first = nullptr;
+  T* last = nullptr;
+  T* cursor = nullptr;
+
+  NodeList() = default;
+  NodeList(const NodeList&) = delete;
+  NodeList& operator=(const NodeList&) = delete;
+  ~NodeList() { clear(); }
+
+  // Takes ownership of `node` (its link is cleared); it becomes the last node and the cursor.
+  T* append(T* node) {
+    node->next = nullptr;
+    if (last != nullptr) {
+      last->next = node;
+    } else {
+      first = node;
+    }
+    last = node;
+    cursor = node;
+    ++count;
+    return node;
+  }
+
+  void clear() {
+    deleteFrom(first);
+    count = 0;
+    first = last = cursor = nullptr;
+  }
+
+  // Removes the cursor node and every node after it. The cursor then is the new last node.
+  void truncateAtCursor() {
+    if (cursor == nullptr) return;
+    if (cursor == first) {
+      clear();
+      return;
+    }
+    T* before = first;
+    std::int32_t kept = 1;
+    while (before->next != cursor) {
+      before = before->next;
+      ++kept;
+    }
+    deleteFrom(cursor);
+    before->next = nullptr;
+    last = cursor = before;
+    count = kept;
+  }
+
+ private:
+  static void deleteFrom(T* node) {
+    while (node != nullptr) {
+      T* following = node->next;
+      delete node;
+      node = following;
+    }
+  }
+};

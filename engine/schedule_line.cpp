@@ -1,0 +1,103 @@
+#include "engine/schedule_line.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/amount_text.h"
+
+namespace {
+
+// Year and total lines show the month and year in the form that goes with the date format.
+int monthYearCode(int code) {
+  switch (code) {
+    case 0:
+      return 8;
+    case 1:
+      return 9;
+    case 3:
+      return 7;
+    default:
+      return 6;
+  }
+}
+
+// Cut to the field; every text written here fits, so the cut only guards the field.
+void copyText(char* field, std::size_t size, const char* text) {
+  const std::size_t length = std::min(std::strlen(text), size - 1);
+  std::memcpy(field, text, length);
+  field[length] = '\0';
+}
+
+void setDateText(ScheduleLine& line, int code) {
+  char text[Date::kTextSize];
+  line.date.text(text, code);
+  // The long month-name forms do not fit the line's date field.
+  if (std::strlen(text) >= sizeof line.dateText) line.date.text(text, 2);
+  copyText(line.dateText, sizeof line.dateText, text);
+}
+
+}  // namespace
+
+void setKind(ScheduleLine& line, std::uint8_t kind) {
+  line.kind = kind;
+  line.paymentNumber = 0;
+  std::memset(line.column, 0, sizeof line.column);
+  std::memset(line.columnText, 0, sizeof line.columnText);
+  line.dateText[0] = '\0';
+  line.paymentNumberText[0] = '\0';
+  setDate(line, line.date);
+  switch (kind) {
+    case kOddDaysLine:
+      copyText(line.dateText, sizeof line.dateText, "Odd Int");
+      copyText(line.paymentNumberText, sizeof line.paymentNumberText, "++");
+      break;
+    case kYearLine:
+      copyText(line.paymentNumberText, sizeof line.paymentNumberText, "**");
+      setColumn(line, kOriginalInterest, 0);
+      setColumn(line, kPlannedInterest, 0);
+      break;
+    case kTotalLine:
+      copyText(line.dateText, sizeof line.dateText, "Total");
+      copyText(line.paymentNumberText, sizeof line.paymentNumberText, "***");
+      setColumn(line, kOriginalInterestSum, 0);
+      setColumn(line, kPlannedInterestSum, 0);
+      break;
+    default:
+      break;
+  }
+}
+
+void setDate(ScheduleLine& line, const Date& date) {
+  line.date = date;
+  switch (line.kind) {
+    case kLoanLine:
+    case kPaymentLine:
+    case 4:
+    case 5:
+      setDateText(line, Date::format());
+      break;
+    case kYearLine:
+    case kTotalLine:
+      setDateText(line, monthYearCode(Date::format()));
+      break;
+    case kOddDaysLine:
+      break;
+    default:
+      line.dateText[0] = '\0';
+      break;
+  }
+}
+
+void setPaymentNumber(ScheduleLine& line, std::int32_t n) {
+  line.paymentNumber = n;
+  char text[12];
+  copyText(line.paymentNumberText, sizeof line.paymentNumberText, integerText(text, n));
+}
+
+void setColumn(ScheduleLine& line, int k, double value) {
+  line.column[k] = value;
+  char text[kAmountTextSize];
+  amountText(text, value, 2);
+  copyText(line.columnText[k], kColumnTextSize,
+           std::strlen(text) < kColumnTextSize ? text : kRangeErrorText);
+}

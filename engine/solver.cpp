@@ -1,0 +1,259 @@
+#include "engine/solver.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "engine/loan.h"
+
+double growthFactor(double r, double k) {
+  return std::pow(1.0 + r / 100.0, k);
+}
+
+double discountFactor(double r, double k) {
+  return 1.0 / growthFactor(r, k);
+}
+
+double interestOver(double x, double r, double k) {
+  return x * growthFactor(r, k) - x;
+}
+
+double effectiveRate(double r, double k) {
+  return (growthFactor(r, k) - 1.0) * 100.0;
+}
+
+double paymentFactor(double r, double k) {
+  if (k == 0) return 1.0;
+  if (r == 0) return 1.0 / k;
+  const double g = growthFactor(r, k);
+  return (r / 100.0) * g / (g - 1.0);
+}
+
+double sinkingFundFactor(double r, double k) {
+  if (k == 0) return 1.0;
+  if (r == 0) return 1.0 / k;
+  return (r / 100.0) / (growthFactor(r, k) - 1.0);
+}
+
+double presentValueFactor(double r, double k) {
+  if (r == 0) return k;
+  const double g = growthFactor(r, k);
+  return (g - 1.0) / (g * r / 100.0);
+}
+
+double roundTo(double x, int decimals) {
+  char buffer[25];
+  const auto [end, error] =
+      std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, decimals);
+  if (error != std::errc{}) return x;
+  double rounded = x;
+  std::from_chars(buffer, end, rounded);
+  return rounded;
+}
+
+namespace {
+
+double roundFigure(const Loan& loan, double x) {
+  return loan.rounding == kRoundInLastPayment ? roundTo(x, 2) : x;
+}
+
+int compoundingsPerYear(const Loan& loan) {
+  switch (loan.compounding) {
+    case kCompoundDaily:
+      return loan.daysPerYear;
+    case kCompoundWeekly:
+      return 52;
+    case kCompoundBiWeekly:
+      return 26;
+    case kCompoundSemiMonthly:
+      return 24;
+    case kCompoundQuarterly:
+      return 4;
+    case kCompoundSemiAnnually:
+      return 2;
+    case kCompoundAnnually:
+      return 1;
+    default:
+      return 12;
+  }
+}
+
+// Periods counted by whole months of the finance period, for every method but the day-based.
+double periodsOfMonths(int perYear, int totalMonths) {
+  switch (perYear) {
+    case 24:
+      return totalMonths * 2;
+    case 4:
+      return totalMonths / 3;
+    case 2:
+      return totalMonths / 6;
+    case 1:
+      return totalMonths / 12;
+    default:
+      return totalMonths;
+  }
+}
+
+// The end of the finance period, counted from the start of the first regular period.
+Date periodEnd(const Loan& loan) {
+  Date end = loan.oddDays > 0 ? loan.loanDate.addDays(loan.oddDays) : loan.loanDate;
+  end.setYear(end.year() + loan.years);
+  for (int k = 0; k < loan.months; ++k)
+    end.nextMonth();
+  return end;
+}
+
+bool hasOddDaysInPayment(const Loan& loan) {
+  return loan.oddDays >= 1 && loan.oddDaysInterest == kOddDaysInPayment;
+}
+
+// Interest and final balance over the term, without dates or lines. With `solveForBalloon` the
+// balance owed at the last payment becomes the balloon.
+double simulateTerm(Loan& loan, bool solveForBalloon) {
+  const double A = loan.amount, i = loan.periodicRate, d = loan.dailyRate;
+  const int D = loan.oddDays;
+  const bool usRule = loan.amortization == kUsRule;
+  double balance = A, principal = A, total = 0;
+  if (D >= 1) {
+    if (usRule) {
+      const double o = roundFigure(loan, A * d / 100.0 * D);
+      total = o;
+      balance = A + o;
+    } else {
+      const double t = roundFigure(loan, A * growthFactor(d, D));
+      total = t - A;
+      balance = t;
+    }
+  }
+  const long m = static_cast<long>(loan.paymentCount);
+  if (m < 1 && solveForBalloon) loan.balloon = balance;
+  for (long k = 1; k <= m; ++k) {
+    const double interest = roundFigure(loan, interestOver(usRule ? principal : balance, i, 1));
+    balance += interest;
+    total += interest;
+    double paid = loan.payment;
+    if (k == m) {
+      paid = balance;
+      if (solveForBalloon) loan.balloon = balance;
+    }
+    if (paid > balance) paid = balance;
+    balance -= paid;
+    if (usRule && interest < paid) {
+      principal = principal - paid + interest;
+      if (principal < 0) principal = 0;
+    }
+  }
+  return total;
+}
+
+void markSolved(Loan& loan, Figure figure, std::uint8_t totalInterestState) {
+  loan.setFigureState(figure, kComputed);
+  loan.setTotalInterestState(totalInterestState);
+  loan.needsRecalculation = false;
+  loan.originalScheduleBuilt = false;
+  loan.repaymentScheduleBuilt = false;
+}
+
+}  // namespace
+
+void derive(Loan& loan) {
+  loan.oddDays = loan.firstPaymentDate.daysBetween(loan.nextPaymentDate(loan.loanDate));
+  const int ym = loan.years * 12 + loan.months;
+  const int pp = paymentsPerYear(loan.paymentFrequency);
+  if (pp == 52 || pp == 26) {
+    const Date start = loan.oddDays > 0 ? loan.loanDate.addDays(loan.oddDays) : loan.loanDate;
+    loan.paymentCount = periodEnd(loan).daysBetween(start) / (pp == 52 ? 7 : 14);
+  } else {
+    loan.paymentCount = periodsOfMonths(pp, ym);
+  }
+
+  const int cp = compoundingsPerYear(loan);
+  loan.compoundingRate = loan.annualRate / cp;
+  if (loan.compounding == kCompoundDaily) {
+    loan.compoundingPeriods = loan.daysPerYear;
+  } else if (cp == 52 || cp == 26) {
+    loan.compoundingPeriods = periodEnd(loan).daysBetween(loan.loanDate) / (cp == 52 ? 7 : 14);
+  } else {
+    loan.compoundingPeriods = periodsOfMonths(cp, ym);
+  }
+  loan.dailyRate = loan.annualRate / loan.daysPerYear;
+  loan.compoundingsPerPayment = static_cast<double>(cp) / pp;
+  loan.periodicRate = effectiveRate(loan.compoundingRate, loan.compoundingsPerPayment);
+}
+
+bool solvePayment(Loan& loan) {
+  loan.solvedFigure = kSolvedPayment;
+  if (!loan.complete) return false;
+  loan.clearComputedBalloon();
+  const double i = loan.periodicRate, n = loan.paymentCount, A = loan.amount, B = loan.balloon;
+  double P = B > 0
+                 ? sinkingFundFactor(i, n - 1) * (A * growthFactor(i, n) - B) * discountFactor(i, 1)
+                 : paymentFactor(i, n) * A;
+  if (hasOddDaysInPayment(loan))
+    P += paymentFactor(i, n) * (A * loan.dailyRate / 100.0 * loan.oddDays);
+  P = roundFigure(loan, P);
+  if (!std::isfinite(P)) return false;
+  loan.payment = P;
+  markSolved(loan, kPaymentFigure, 0);
+  return true;
+}
+
+bool solveAmount(Loan& loan) {
+  loan.solvedFigure = kSolvedAmount;
+  if (!loan.complete) return false;
+  loan.clearComputedBalloon();
+  const double i = loan.periodicRate, n = loan.paymentCount, P = loan.payment, B = loan.balloon;
+  double A = B > 0 ? presentValueFactor(i, n - 1) * P + discountFactor(i, n) * B
+                   : presentValueFactor(i, n) * P;
+  if (hasOddDaysInPayment(loan)) A *= discountFactor(loan.dailyRate, loan.oddDays);
+  A = roundFigure(loan, A);
+  if (!std::isfinite(A)) return false;
+  loan.amount = A;
+  markSolved(loan, kAmountFigure, 0);
+  return true;
+}
+
+bool solveBalloon(Loan& loan) {
+  loan.solvedFigure = kSolvedBalloon;
+  if (!loan.complete) return false;
+  const double previousBalloon = loan.balloon;
+  const double total = simulateTerm(loan, true);
+  const double B = roundFigure(loan, loan.balloon);
+  if (!std::isfinite(B) || !std::isfinite(total)) {
+    loan.balloon = previousBalloon;
+    return false;
+  }
+  loan.balloon = B;
+  loan.totalInterest = total;
+  markSolved(loan, kBalloonFigure, 2);
+  return true;
+}
+
+bool computeTotalInterest(Loan& loan) {
+  if (!loan.complete || loan.needsRecalculation) return false;
+  loan.clearComputedBalloon();
+  const double total = simulateTerm(loan, false);
+  if (!std::isfinite(total)) return false;
+  loan.totalInterest = total;
+  loan.setTotalInterestState(2);
+  return true;
+}
+
+bool recalculate(Loan& loan) {
+  switch (loan.solvedFigure) {
+    case kSolvedPayment:
+      return solvePayment(loan);
+    case kSolvedAmount:
+      return solveAmount(loan);
+    case kSolvedBalloon:
+      return solveBalloon(loan);
+    default:
+      return false;
+  }
+}
+
+double currentTotalInterest(Loan& loan) {
+  if (!loan.complete) return 0.0;
+  if (loan.needsRecalculation) recalculate(loan);
+  if (loan.totalInterestState() == 2) return loan.totalInterest;
+  return computeTotalInterest(loan) ? loan.totalInterest : 0.0;
+}

@@ -1,0 +1,53 @@
+// Turns a loan into numbers: the derived rates and counts, the solves for payment, amount and
+// balloon, and the total interest.
+//
+// Rates are percentages; with g(r, k) = (1 + r/100)^k:
+//   growthFactor(r, k)       = g
+//   discountFactor(r, k)     = 1 / g
+//   interestOver(x, r, k)    = x * g - x
+//   effectiveRate(r, k)      = (g - 1) * 100
+//   paymentFactor(r, k)      = (r/100) * g / (g - 1)          k = 0 gives 1
+//   sinkingFundFactor(r, k)  = (r/100) / (g - 1)              k = 0 gives 1
+//   presentValueFactor(r, k) = (g - 1) / (g * r/100)
+// At r = 0 the last three take their limits 1/k, 1/k and k, so that a loan without interest
+// solves as payment A/n and amount P*n.
+#pragma once
+
+class Loan;
+
+double growthFactor(double r, double k);
+double discountFactor(double r, double k);
+double interestOver(double x, double r, double k);
+double effectiveRate(double r, double k);
+double paymentFactor(double r, double k);
+double sinkingFundFactor(double r, double k);
+double presentValueFactor(double r, double k);
+
+// x written with `decimals` digits after the point and read back: the rounding follows the
+// binary value of x (2.675 gives 2.67). A value too large for its text keeps its value.
+double roundTo(double x, int decimals);
+
+// Fills oddDays, paymentCount, compoundingRate, compoundingPeriods, dailyRate,
+// compoundingsPerPayment and periodicRate.
+void derive(Loan& loan);
+
+// Each solve records the figure it solves for first, and returns false for an incomplete loan
+// or when the result is not a finite number; the figure then keeps its value.
+// Payment, with i the periodic rate, n the payment count, A, P, B amount, payment, balloon:
+//   B > 0:   P = sinkingFundFactor(i, n - 1) * (A * g(i, n) - B) * discountFactor(i, 1)
+//   else:    P = paymentFactor(i, n) * A
+//   odd days in the payment: P += paymentFactor(i, n) * (A * d/100 * D)
+bool solvePayment(Loan& loan);
+// Amount:
+//   B > 0:   A = presentValueFactor(i, n - 1) * P + discountFactor(i, n) * B
+//   else:    A = presentValueFactor(i, n) * P
+//   odd days in the payment: A *= discountFactor(d, D)
+bool solveAmount(Loan& loan);
+// Balloon: the balance owed at the n-th payment, by the term simulation.
+bool solveBalloon(Loan& loan);
+// False while the loan is incomplete or needs recalculation.
+bool computeTotalInterest(Loan& loan);
+// Re-runs the solve named by solvedFigure.
+bool recalculate(Loan& loan);
+// The figure the Interest button shows.
+double currentTotalInterest(Loan& loan);

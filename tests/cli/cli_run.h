@@ -1,0 +1,23 @@
+// Runs the built kavro-cli as a user would, and keeps what it wrote and how it ended.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct CliRun {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+CliRun runCli(const std::vector<std::string>& args);
+
+// args with more appended.
+std::vector<std::string> joined(std::vector<std::string> args,
+                                const std::vector<std::string>& more);
+
+// The text split at its newlines; a last line without one counts too.
+std::vector<std::string> textLines(const std::string& text);
+
+// 10000 at 12 % over 1 year, monthly, dated 01/01/1996 with the first payment on 02/01/1996.
+const std::vector<std::string>& workedLoan();

@@ -1,0 +1,225 @@
+#include "engine/date.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::string textOf(const Date& d, int code) {
+  char buffer[Date::kTextSize];
+  return d.text(buffer, code);
+}
+
+std::string mdy(const Date& d) {
+  return textOf(d, 2);
+}
+
+// The calendar by its definition: one day at a time.
+Date stepDays(Date d, int n) {
+  for (; n > 0; --n)
+    d.increment();
+  for (; n < 0; ++n)
+    d.decrement();
+  return d;
+}
+
+TEST(Date, SerialFollowsTheCalendar) {
+  EXPECT_EQ(Date(3, 1, 1996).serial(), 1996061);
+  EXPECT_EQ(Date(12, 31, 1996).serial(), 1996366);
+  EXPECT_EQ(Date(2, 29, 1900).serial(), 1900060) << "1900 is a leap year here";
+  EXPECT_EQ(Date(2, 29, 1997).serial(), 0) << "a day beyond the month gives serial 0";
+  EXPECT_EQ(Date(12, 31, 1900).daysInYear(), 366);
+  EXPECT_EQ(Date(1, 1, 2100).daysInYear(), 366);
+  EXPECT_EQ(Date(1, 1, 1997).daysInYear(), 365);
+}
+
+struct ParseCase {
+  const char* name;
+  const char* text;
+  const char* expected;
+};
+const ParseCase kParseCases[] = {
+    {"plain date", "03/05/1996", "03/05/1996"},
+    {"separators not examined", "03x05y1996", "03/05/1996"},
+    {"before 1900", "12/31/1899", "01/01/1900"},
+    {"eight characters", "1/1/1996", "01/01/1900"},
+    {"day lowered to the month", "02-30-1999", "02/28/1999"},
+    {"month 13", "13/01/1996", "01/01/1900"},
+    {"day 32", "01/32/1996", "01/01/1900"},
+    {"no digits", "ab/cd/efgh", "01/01/1900"},
+    {"leading blank in a field", " 3/ 5/1996", "03/05/1996"},
+    {"empty", "", "01/01/1900"},
+};
+
+TEST(Date, ParsesTheTenCharacterForm) {
+  for (const auto& c : kParseCases)
+    EXPECT_EQ(mdy(Date(c.text)), c.expected) << c.name;
+}
+
+TEST(Date, SetValidatesAndKeepsTheDateOnFailure) {
+  Date d(2, 29, 1996);
+  EXPECT_FALSE(d.set(2, 29, 1997));
+  EXPECT_FALSE(d.set(13, 1, 1997));
+  EXPECT_FALSE(d.set(1, 0, 1997));
+  EXPECT_FALSE(d.set(1, 1, 1899));
+  EXPECT_EQ(mdy(d), "02/29/1996");
+  EXPECT_TRUE(d.set(2, 29, 1900));
+  EXPECT_EQ(d.serial(), 1900060);
+}
+
+TEST(Date, ClampingSetters) {
+  Date d(2, 29, 1996);
+  d.setYear(1997);
+  EXPECT_EQ(mdy(d), "02/28/1997");
+  d = Date(1, 31, 1996);
+  d.setMonth(4);
+  EXPECT_EQ(mdy(d), "04/30/1996");
+  d.setMonth(0);
+  EXPECT_EQ(mdy(d), "01/30/1996");
+  d.setMonth(14);
+  EXPECT_EQ(mdy(d), "12/30/1996");
+  d.setDay(40);
+  EXPECT_EQ(mdy(d), "12/31/1996");
+  d.setDay(-3);
+  EXPECT_EQ(mdy(d), "12/01/1996");
+}
+
+struct StepCase {
+  const char* name;
+  Date from;
+  void (Date::*step)();
+  const char* expected;
+};
+const StepCase kStepCases[] = {
+    {"next month, leap February", Date(1, 31, 1996), &Date::nextMonth, "02/29/1996"},
+    {"next month, common February", Date(1, 31, 1997), &Date::nextMonth, "02/28/1997"},
+    {"next month over the year", Date(12, 15, 1996), &Date::nextMonth, "01/15/1997"},
+    {"previous month over the year", Date(1, 31, 1997), &Date::previousMonth, "12/31/1996"},
+    {"previous month clamps", Date(3, 31, 1997), &Date::previousMonth, "02/28/1997"},
+    {"next year from 29 February", Date(2, 29, 1996), &Date::nextYear, "02/28/1997"},
+    {"previous year", Date(3, 1, 1996), &Date::previousYear, "03/01/1995"},
+    {"increment over the year", Date(12, 31, 1995), &Date::increment, "01/01/1996"},
+    {"increment into 29 February", Date(2, 28, 1900), &Date::increment, "02/29/1900"},
+    {"decrement over the year", Date(1, 1, 1996), &Date::decrement, "12/31/1995"},
+    {"decrement into March's eve", Date(3, 1, 1997), &Date::decrement, "02/28/1997"},
+};
+
+TEST(Date, SteppingClampsTheDay) {
+  for (const auto& c : kStepCases) {
+    Date d = c.from;
+    (d.*c.step)();
+    EXPECT_EQ(mdy(d), c.expected) << c.name;
+  }
+}
+
+TEST(Date, MonthStepsDoNotRestoreAClampedDay) {
+  Date d(1, 31, 1997);
+  d.nextMonth();
+  d.nextMonth();
+  d.nextMonth();
+  EXPECT_EQ(mdy(d), "04/28/1997");
+}
+
+TEST(Date, PrefixAndPostfixStepAlike) {
+  Date a(12, 31, 1999), b(12, 31, 1999);
+  const Date before = b++;
+  ++a;
+  EXPECT_EQ(a, b);
+  EXPECT_EQ(mdy(before), "12/31/1999");
+  EXPECT_EQ(mdy(--a), "12/31/1999");
+}
+
+struct BetweenCase {
+  const char* name;
+  Date a, b;
+  int days;
+};
+const BetweenCase kBetweenCases[] = {
+    {"over leap February", Date(3, 1, 1996), Date(2, 28, 1996), 2},
+    {"over the new year", Date(1, 1, 1997), Date(12, 31, 1996), 1},
+    {"within a leap year", Date(12, 31, 1996), Date(1, 1, 1996), 365},
+    {"earlier is negative", Date(1, 1, 1996), Date(12, 31, 1996), -365},
+    {"equal", Date(6, 6, 2006), Date(6, 6, 2006), 0},
+    {"several years", Date(1, 1, 2000), Date(1, 1, 1990), 3652},
+};
+
+TEST(Date, DaysBetween) {
+  for (const auto& c : kBetweenCases)
+    EXPECT_EQ(c.a.daysBetween(c.b), c.days) << c.name;
+}
+
+TEST(Date, AddAndSubtractIgnoreCountsBelowOne) {
+  const Date d(3, 5, 1996);
+  EXPECT_EQ(d.addDays(0), d);
+  EXPECT_EQ(d.addDays(-5), d);
+  EXPECT_EQ(d.subtractDays(0), d);
+  EXPECT_EQ(d.subtractDays(-5), d);
+}
+
+// The direct computation must give what n single-day steps give, everywhere.
+TEST(Date, DirectDayArithmeticEqualsDayByDaySteps) {
+  const int counts[] = {1, 2, 15, 27, 28, 29, 30, 31, 59, 60, 364, 365, 366, 367, 1461};
+  for (Date d(1, 1, 1900); d.year() < 2104; d = d.addDays(37)) {
+    // A century's span from a few of the starts; the short spans from every one.
+    const bool longSpan = d.dayOfYear() % 10 == 0;
+    for (int n : counts) {
+      ASSERT_EQ(d.addDays(n), stepDays(d, n)) << mdy(d) << " + " << n;
+      ASSERT_EQ(d.subtractDays(n), stepDays(d, -n)) << mdy(d) << " - " << n;
+      ASSERT_EQ(d.addDays(n).daysBetween(d), n) << mdy(d) << " + " << n;
+    }
+    if (longSpan) {
+      ASSERT_EQ(d.addDays(36524), stepDays(d, 36524)) << mdy(d) << " + a century";
+    }
+  }
+}
+
+TEST(Date, AddDaysFromADayBeyondTheMonthStepsLikeTheRule) {
+  // Only the unvalidated constructor makes such a date; its first step goes to the next month.
+  const Date d(2, 30, 1999);
+  for (int n : {1, 2, 40})
+    EXPECT_EQ(d.addDays(n), stepDays(d, n)) << n;
+  for (int n : {1, 2, 40})
+    EXPECT_EQ(d.subtractDays(n), stepDays(d, -n)) << n;
+}
+
+struct TextCase {
+  int code;
+  const char* expected;
+};
+const TextCase kTextCases[] = {
+    {0, "03/05/96"}, {1, "03-05-96"}, {2, "03/05/1996"},   {3, "03-05-1996"},
+    {4, "1996/065"}, {5, "1996-065"}, {6, "03/1996"},      {7, "03-1996"},
+    {8, "03/96"},    {9, "03-96"},    {10, "Mar 5, 1996"}, {11, "March 5, 1996"},
+};
+
+TEST(Date, TextForms) {
+  const Date d(3, 5, 1996);
+  for (const auto& c : kTextCases)
+    EXPECT_EQ(textOf(d, c.code), c.expected) << "code " << c.code;
+  EXPECT_EQ(textOf(Date(1, 1, 2005), 0), "01/01/05");
+  EXPECT_EQ(textOf(Date(2, 1, 1996), 11), "February 1, 1996");
+  EXPECT_EQ(textOf(Date(9, 30, 1996), 11), "September 30, 1996");
+  EXPECT_EQ(textOf(Date(9, 30, 1996), 11).size(), 18u);
+}
+
+TEST(Date, ProcessWideFormatCode) {
+  const std::uint8_t saved = Date::format();
+  Date::setFormat(1);
+  EXPECT_EQ(Date::format(), 1);
+  EXPECT_EQ(Date(3, 5, 1996).text(), "03-05-96");
+  Date::setFormat(saved);
+}
+
+TEST(Date, ComparesBySerialAndText) {
+  const Date d(3, 5, 1996);
+  EXPECT_TRUE(d < Date(3, 6, 1996));
+  EXPECT_TRUE(d > Date(12, 31, 1995));
+  EXPECT_TRUE(d == 1996065);
+  EXPECT_TRUE(d != 1996066);
+  EXPECT_TRUE(d == "03/05/1996");
+  EXPECT_TRUE(d >= "03/05/1996");
+  EXPECT_TRUE(d < "03/06/1996");
+}
+
+}  // namespace

@@ -1,0 +1,334 @@
+#include "engine/schedule.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/solver.h"
+
+namespace {
+
+// 10000 at 12 % over one year, monthly, from 01/01/1996 with the first payment on 02/01/1996.
+Loan workedLoan(int years = 1, int months = 0) {
+  Date::setFormat(2);
+  Loan loan;
+  loan.setLoanDate(Date(1, 1, 1996));
+  loan.setFirstPaymentDate(Date(2, 1, 1996));
+  loan.setPeriod(years, months);
+  loan.setAnnualRate(12);
+  loan.setAmount(10000);
+  EXPECT_TRUE(solvePayment(loan));
+  return loan;
+}
+
+std::vector<const ScheduleLine*> linesOf(const Loan& loan) {
+  std::vector<const ScheduleLine*> lines;
+  for (const ScheduleLine* line = loan.lines.first; line != nullptr; line = line->next)
+    lines.push_back(line);
+  return lines;
+}
+
+void addEdit(Loan& loan, std::int32_t number, std::uint8_t kind, double lateCharge = 0,
+             double value = 0) {
+  PaymentEdit block;
+  block.scheduledPayment = block.plannedPayment = loan.payment;
+  setEditKind(block, kind, value);
+  block.lateCharge = lateCharge;
+  block.paymentNumber = number;
+  appendEditCopy(loan, block);
+}
+
+TEST(BuildSchedules, WorkedMonthlyLoan) {
+  Loan loan = workedLoan();
+  ASSERT_TRUE(buildSchedules(loan));
+  const auto lines = linesOf(loan);
+  ASSERT_EQ(lines.size(), 16u);
+  ASSERT_EQ(loan.lines.count, 16);
+  EXPECT_EQ(loan.lines.last, lines.back());
+
+  EXPECT_EQ(lines[0]->kind, kLoanLine);
+  EXPECT_STREQ(lines[0]->dateText, "01/01/1996");
+  EXPECT_STREQ(lines[0]->columnText[3], "10,000.00");
+  EXPECT_STREQ(lines[0]->columnText[8], "10,000.00");
+  EXPECT_STREQ(lines[0]->columnText[0], "") << "a column never set keeps an empty text";
+
+  const ScheduleLine& first = *lines[1];
+  EXPECT_EQ(first.kind, kPaymentLine);
+  EXPECT_STREQ(first.dateText, "02/01/1996");
+  EXPECT_STREQ(first.paymentNumberText, "  1");
+  EXPECT_STREQ(first.columnText[0], "888.49");
+  EXPECT_STREQ(first.columnText[1], "100.00");
+  EXPECT_STREQ(first.columnText[3], "9,211.51");
+  EXPECT_STREQ(lines[11]->dateText, "12/01/1996");
+  EXPECT_EQ(lines[11]->paymentNumber, 11);
+
+  const ScheduleLine& year1996 = *lines[12];
+  EXPECT_EQ(year1996.kind, kYearLine);
+  EXPECT_STREQ(year1996.dateText, "12/1996");
+  EXPECT_STREQ(year1996.paymentNumberText, "**");
+  EXPECT_STREQ(year1996.columnText[1], "653.06");
+  EXPECT_STREQ(year1996.columnText[6], "653.06");
+  EXPECT_STREQ(year1996.columnText[0], "");
+
+  const ScheduleLine& last = *lines[13];
+  EXPECT_STREQ(last.dateText, "01/01/1997");
+  EXPECT_STREQ(last.paymentNumberText, " 12");
+  EXPECT_STREQ(last.columnText[1], "8.80");
+  EXPECT_STREQ(last.columnText[3], "0.00");
+  EXPECT_STREQ(lines[14]->dateText, "12/1997");
+  EXPECT_STREQ(lines[14]->columnText[1], "8.80");
+
+  const ScheduleLine& total = *lines[15];
+  EXPECT_EQ(total.kind, kTotalLine);
+  EXPECT_STREQ(total.dateText, "Total");
+  EXPECT_STREQ(total.paymentNumberText, "***");
+  EXPECT_STREQ(total.columnText[2], "661.85");
+  EXPECT_STREQ(total.columnText[7], "661.85");
+  EXPECT_TRUE(loan.originalScheduleBuilt);
+  EXPECT_TRUE(loan.repaymentScheduleBuilt);
+}
+
+TEST(BuildSchedules, RefusesAnUnsolvedLoanAndLeavesTheLines) {
+  Loan loan = workedLoan();
+  ASSERT_TRUE(buildSchedules(loan));
+  loan.setAnnualRate(10);
+  EXPECT_FALSE(buildSchedules(loan));
+  EXPECT_FALSE(rebuildRepayment(loan));
+  EXPECT_EQ(loan.lines.count, 16);
+  EXPECT_STREQ(loan.lines.first->next->columnText[1], "100.00");
+  Loan empty;
+  EXPECT_FALSE(buildSchedules(empty));
+}
+
+TEST(Edits, DoubledPaymentAndLateCharge) {
+  Loan loan = workedLoan();
+  addEdit(loan, 3, kEditPaymentX2);
+  addEdit(loan, 5, kEditPaymentX1, 15);
+  ASSERT_TRUE(buildSchedules(loan));
+  const auto lines = linesOf(loan);
+  EXPECT_STREQ(lines[3]->columnText[kPlannedPayment], "1,776.98");
+  EXPECT_STREQ(lines[4]->columnText[kPlannedInterest], "67.22");
+  EXPECT_STREQ(lines[5]->columnText[kPlannedLateCharge], "15.00");
+  EXPECT_STREQ(lines[11]->columnText[kPlannedPayment], "822.00");
+  EXPECT_STREQ(lines[11]->columnText[kPlannedBalance], "0.00");
+  EXPECT_STREQ(lines[13]->columnText[kPlannedPayment], "0.00");
+  EXPECT_STREQ(lines[15]->columnText[kPlannedInterestSum], "580.36");
+  EXPECT_STREQ(lines[15]->columnText[kOriginalInterestSum], "661.85");
+}
+
+TEST(Edits, RebuildRepaymentMatchesAFullBuild) {
+  Loan rebuilt = workedLoan();
+  ASSERT_TRUE(buildSchedules(rebuilt));
+  addEdit(rebuilt, 3, kEditPaymentX2);
+  addEdit(rebuilt, 5, kEditPaymentX1, 15);
+  addEdit(rebuilt, 7, kEditEnteredValue, 0, 100);
+  ASSERT_TRUE(rebuildRepayment(rebuilt));
+
+  Loan built = workedLoan();
+  addEdit(built, 3, kEditPaymentX2);
+  addEdit(built, 5, kEditPaymentX1, 15);
+  addEdit(built, 7, kEditEnteredValue, 0, 100);
+  ASSERT_TRUE(buildSchedules(built));
+
+  const auto a = linesOf(rebuilt), b = linesOf(built);
+  ASSERT_EQ(a.size(), b.size());
+  for (std::size_t k = 0; k < a.size(); ++k) {
+    for (int c = 0; c < kScheduleColumns; ++c)
+      EXPECT_STREQ(a[k]->columnText[c], b[k]->columnText[c]) << "line " << k << " column " << c;
+  }
+  EXPECT_STREQ(a[7]->columnText[kPlannedPayment], "100.00");
+}
+
+TEST(Edits, KindNoneSkipsThePaymentAndItsLateChargeCountsOnce) {
+  Loan loan = workedLoan();
+  ASSERT_TRUE(buildSchedules(loan));
+  PaymentEdit* edit = appendEdit(loan);  // kind 0 until the page gives it one
+  edit->paymentNumber = 2;
+  edit->lateCharge = 20;
+  ASSERT_TRUE(rebuildRepayment(loan));
+  const auto lines = linesOf(loan);
+  EXPECT_STREQ(lines[2]->columnText[kPlannedPayment], "0.00");
+  EXPECT_STREQ(lines[2]->columnText[kPlannedLateCharge], "20.00") << "read before the edit applies";
+  EXPECT_EQ(edit->lateCharge, 0) << "applying kind 0 drops the late charge";
+  ASSERT_TRUE(rebuildRepayment(loan));
+  EXPECT_STREQ(lines[2]->columnText[kPlannedLateCharge], "0.00");
+}
+
+TEST(Edits, EditBeyondTheTermHasNoEffect) {
+  Loan loan = workedLoan();
+  addEdit(loan, 40, kEditPaymentX3);
+  ASSERT_TRUE(buildSchedules(loan));
+  EXPECT_STREQ(loan.lines.last->columnText[kPlannedInterestSum], "661.85");
+}
+
+TEST(FindEdit, FirstMatchAndCursor) {
+  Loan loan = workedLoan();
+  addEdit(loan, 4, kEditPaymentX2);
+  addEdit(loan, 4, kEditPaymentX3);
+  EXPECT_EQ(findEdit(loan, 4), loan.edits.first);
+  EXPECT_EQ(loan.edits.cursor, loan.edits.first);
+  EXPECT_EQ(findEdit(loan, 5), nullptr);
+  EXPECT_EQ(loan.edits.cursor, nullptr);
+  ASSERT_TRUE(buildSchedules(loan));
+  EXPECT_STREQ(loan.lines.first->next->next->next->next->columnText[kPlannedPayment], "1,776.98")
+      << "the first edit of a payment number wins";
+}
+
+TEST(SetEditKind, FromTheScheduledPayment) {
+  PaymentEdit edit;
+  edit.scheduledPayment = 100;
+  edit.lateCharge = 5;
+  setEditKind(edit, kEditPaymentX2, 0);
+  EXPECT_EQ(edit.plannedPayment, 200);
+  setEditKind(edit, kEditPaymentX3, 0);
+  EXPECT_EQ(edit.plannedPayment, 300);
+  setEditKind(edit, kEditEnteredValue, 42.5);
+  EXPECT_EQ(edit.plannedPayment, 42.5);
+  setEditKind(edit, kEditPaymentX1, 0);
+  EXPECT_EQ(edit.plannedPayment, 100);
+  EXPECT_EQ(edit.lateCharge, 5);
+  setEditKind(edit, 9, 0);
+  EXPECT_EQ(edit.kind, 9);
+  EXPECT_EQ(edit.plannedPayment, 100) << "an unknown code changes nothing else";
+  setEditKind(edit, kEditNone, 0);
+  EXPECT_EQ(edit.scheduledPayment, 0);
+  EXPECT_EQ(edit.plannedPayment, 0);
+  EXPECT_EQ(edit.lateCharge, 0);
+}
+
+TEST(BuildSchedules, OddDaysLineCountsInSumsNotInTheFirstYear) {
+  Loan loan = workedLoan();
+  loan.setFirstPaymentDate(Date(2, 11, 1996));
+  ASSERT_TRUE(solvePayment(loan));
+  ASSERT_TRUE(buildSchedules(loan));
+  const auto lines = linesOf(loan);
+  const ScheduleLine& odd = *lines[1];
+  EXPECT_EQ(odd.kind, kOddDaysLine);
+  EXPECT_STREQ(odd.dateText, "Odd Int");
+  EXPECT_STREQ(odd.paymentNumberText, "++");
+  const double o = odd.column[kOriginalInterest];
+  EXPECT_NEAR(o, 10000 * (std::pow(1 + 12.0 / 36500, 10) - 1), 1e-9);
+  EXPECT_STREQ(odd.columnText[kOriginalPayment], "");
+  EXPECT_STREQ(odd.columnText[kPlannedLateCharge], "0.00");
+  EXPECT_EQ(odd.column[kOriginalInterestSum], o);
+
+  double interest1996 = 0;
+  for (const ScheduleLine* line : lines)
+    if (line->kind == kPaymentLine && line->date.year() == 1996)
+      interest1996 += line->column[kOriginalInterest];
+  const ScheduleLine& year = *lines[13];
+  ASSERT_EQ(year.kind, kYearLine);
+  EXPECT_NEAR(year.column[kOriginalInterest], interest1996, 1e-9);
+  EXPECT_NEAR(year.column[kPlannedInterest], interest1996, 1e-9);
+
+  ASSERT_TRUE(rebuildRepayment(loan));
+  EXPECT_NEAR(year.column[kPlannedInterest], interest1996 + o, 1e-9)
+      << "the recomputed first year includes the odd days";
+  EXPECT_NEAR(year.column[kOriginalInterest], interest1996, 1e-9);
+}
+
+TEST(BuildSchedules, ReusesLinesAndDropsTheSurplus) {
+  Loan loan = workedLoan(3);
+  ASSERT_TRUE(buildSchedules(loan));
+  const auto before = linesOf(loan);
+  loan.setPeriod(1, 0);
+  ASSERT_TRUE(solvePayment(loan));
+  ASSERT_TRUE(buildSchedules(loan));
+  const auto after = linesOf(loan);
+  ASSERT_EQ(after.size(), 16u);
+  for (std::size_t k = 0; k < after.size(); ++k)
+    EXPECT_EQ(after[k], before[k]) << "line " << k;
+  EXPECT_EQ(loan.lines.last->kind, kTotalLine);
+  EXPECT_EQ(loan.lines.last->next, nullptr);
+  EXPECT_EQ(loan.lines.count, 16);
+}
+
+TEST(BuildSchedules, NoPaymentsGivesLoanYearAndTotalLines) {
+  Date::setFormat(2);
+  Loan loan;
+  loan.setLoanDate(Date(5, 5, 1996));
+  loan.setPaymentFrequency(kPayQuarterly);
+  loan.setPeriod(0, 2);
+  loan.setAnnualRate(12);
+  loan.setAmount(10000);
+  ASSERT_TRUE(solvePayment(loan));
+  ASSERT_TRUE(buildSchedules(loan));
+  const auto lines = linesOf(loan);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0]->kind, kLoanLine);
+  EXPECT_EQ(lines[1]->kind, kYearLine);
+  EXPECT_STREQ(lines[1]->dateText, "12/1996");
+  EXPECT_EQ(lines[2]->kind, kTotalLine);
+}
+
+TEST(BuildSchedules, NegativeTermBuildsNoPayments) {
+  // Only a damaged file can hold one; the build must still be safe.
+  Loan loan = workedLoan();
+  addEdit(loan, 1, kEditPaymentX2);
+  loan.setPeriod(-1, 0);
+  ASSERT_TRUE(solvePayment(loan));
+  ASSERT_TRUE(buildSchedules(loan));
+  EXPECT_EQ(loan.lines.count, 3);
+  ASSERT_TRUE(rebuildRepayment(loan));
+}
+
+struct YearFormCase {
+  std::uint8_t code;
+  const char* loanLine;
+  const char* yearLine;
+};
+const YearFormCase kYearForms[] = {
+    {0, "01/01/96", "12/96"},      {1, "01-01-96", "12-96"},   {2, "01/01/1996", "12/1996"},
+    {3, "01-01-1996", "12-1996"},  {4, "1996/001", "12/1996"}, {10, "01/01/1996", "12/1996"},
+    {11, "01/01/1996", "12/1996"},  // the month-name forms do not fit the line
+};
+
+TEST(BuildSchedules, DateTextsFollowTheFormatCode) {
+  for (const auto& c : kYearForms) {
+    Loan loan = workedLoan();
+    Date::setFormat(c.code);
+    ASSERT_TRUE(buildSchedules(loan));
+    EXPECT_STREQ(loan.lines.first->dateText, c.loanLine) << "code " << int(c.code);
+    EXPECT_STREQ(linesOf(loan)[12]->dateText, c.yearLine) << "code " << int(c.code);
+    EXPECT_EQ(Date::format(), c.code) << "the build leaves the code as it was";
+  }
+  Date::setFormat(2);
+}
+
+TEST(SetColumn, TextThatWouldNotFitShowsRangeErr) {
+  ScheduleLine line;
+  setColumn(line, 0, 1234567890123.45);  // 13 digits: 21 characters with separators
+  EXPECT_STREQ(line.columnText[0], "Range Err");
+  EXPECT_EQ(line.column[0], 1234567890123.45);
+  setColumn(line, 1, -123456789012.34);  // 12 digits and the sign: 19 characters
+  EXPECT_STREQ(line.columnText[1], "-123,456,789,012.34");
+}
+
+TEST(LineList, AppendTruncateAndClear) {
+  Loan loan;
+  ScheduleLine* a = appendLine(loan);
+  ScheduleLine* b = appendLine(loan);
+  ScheduleLine* c = appendLine(loan);
+  EXPECT_EQ(a->kind, kBlankLine);
+  EXPECT_EQ(loan.lines.count, 3);
+  EXPECT_EQ(loan.lines.cursor, c);
+  loan.lines.cursor = b;
+  truncateLines(loan);
+  EXPECT_EQ(loan.lines.count, 1);
+  EXPECT_EQ(loan.lines.last, a);
+  EXPECT_EQ(loan.lines.cursor, a);
+  EXPECT_EQ(a->next, nullptr);
+  loan.lines.cursor = a;
+  truncateLines(loan);
+  EXPECT_EQ(loan.lines.first, nullptr);
+  EXPECT_EQ(loan.lines.last, nullptr);
+  EXPECT_EQ(loan.lines.count, 0);
+  appendLine(loan);
+  clearLines(loan);
+  EXPECT_EQ(loan.lines.count, 0);
+  EXPECT_EQ(loan.lines.cursor, nullptr);
+}
+
+}  // namespace
