@@ -1,8 +1,11 @@
 #include "platform/win/container_view.h"
 
 #include <QHeaderView>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "platform/win/control_support.h"
 #include "platform/win/pm_window.h"
@@ -18,6 +21,56 @@ Qt::Alignment alignmentOf(ULONG fl) {
   a |= (fl & CFA_TOP) ? Qt::AlignTop : (fl & CFA_BOTTOM) ? Qt::AlignBottom : Qt::AlignVCenter;
   return a;
 }
+
+// Cells are one line of Latin-1 text each. The standard delegate lays every cell out as a
+// document; drawing the line at a position found from cached character widths costs a fraction
+// of that, which keeps repainting after every rebuild cheap.
+class TextCellDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* p, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    const bool selected = option.state & QStyle::State_Selected;
+    if (selected) p->fillRect(option.rect, option.palette.highlight());
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (text.isEmpty()) return;
+    const auto align = index.data(Qt::TextAlignmentRole).value<Qt::Alignment>();
+    const QFontMetrics& fm = metricsFor(option.font);
+    const QRect r = option.rect.adjusted(kPadding, 0, -kPadding, 0);
+    const int width = widthOf(text);
+    int x = r.left();
+    if (align & Qt::AlignRight)
+      x = r.right() + 1 - width;
+    else if (align & Qt::AlignHCenter)
+      x = r.left() + (r.width() - width) / 2;
+    const int y = r.top() + (r.height() - fm.height()) / 2 + fm.ascent();
+    p->setPen(selected ? option.palette.highlightedText().color() : option.palette.text().color());
+    p->setClipRect(option.rect);
+    p->drawText(QPoint(x, y), text);
+    p->setClipping(false);
+  }
+
+ private:
+  static constexpr int kPadding = 3;
+  const QFontMetrics& metricsFor(const QFont& f) const {
+    if (!metrics_ || font_ != f) {
+      font_ = f;
+      metrics_.emplace(f);
+      for (int c = 0; c < 256; ++c)
+        advance_[c] = metrics_->horizontalAdvance(QChar(c));
+    }
+    return *metrics_;
+  }
+  int widthOf(const QString& text) const {
+    int w = 0;
+    for (QChar c : text)
+      w += c.unicode() < 256 ? advance_[c.unicode()] : metrics_->horizontalAdvance(c);
+    return w;
+  }
+  mutable QFont font_;
+  mutable std::optional<QFontMetrics> metrics_;
+  mutable int advance_[256] = {};
+};
 
 // Automatic widths look at the title and at the first rows only, so that a long container does
 // not cost a pass over every text.
@@ -94,6 +147,7 @@ ContainerPeer::ContainerPeer(HWND hwnd, QWidget* parent, ULONG style)
     v->setEditTriggers(QAbstractItemView::NoEditTriggers);
     v->setWordWrap(false);
     v->setContextMenuPolicy(Qt::CustomContextMenu);
+    v->setItemDelegate(new TextCellDelegate(v));
     watchView(v);
   }
   right_->setSelectionModel(left_->selectionModel());

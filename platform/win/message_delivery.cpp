@@ -1,4 +1,5 @@
 #include <chrono>
+#include <utility>
 
 #include "platform/win/message_queue.h"
 #include "platform/win/message_trace.h"
@@ -12,6 +13,7 @@ namespace pm {
 namespace {
 
 thread_local int sendDepth = 0;
+thread_local Window* served = nullptr;
 
 void fail(USHORT code, const char* text, USHORT* error) {
   recordError(SEVERITY_ERROR, code, text);
@@ -36,16 +38,28 @@ MRESULT deliverMessage(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2, USHORT* err
     fail(PMERR_INVALID_HWND, "The window does not exist.", error);
     return nullptr;
   }
+  return deliverTo(w, msg, mp1, mp2, error);
+}
+
+MRESULT deliverTo(const std::shared_ptr<Window>& w, ULONG msg, MPARAM mp1, MPARAM mp2,
+                  USHORT* error) {
   if (sendDepth >= kMaxSendDepth) {
     fail(PMERR_SEND_NESTED_TOO_DEEP, "Messages are nested too deeply.", error);
     return nullptr;
   }
+  const HWND hwnd = w->hwnd;
   MessageTrace::record(hwnd, msg, mp1, mp2);
   const PFNWP proc = w->procedure();
+  Window* outer = std::exchange(served, w.get());
   ++sendDepth;
   const MRESULT r = proc(hwnd, msg, mp1, mp2);
   --sendDepth;
+  served = outer;
   return r;
+}
+
+Window* windowBeingServed(HWND hwnd) {
+  return served && served->hwnd == hwnd ? served : nullptr;
 }
 
 }  // namespace pm
@@ -57,7 +71,7 @@ MRESULT WinSendMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     return nullptr;
   }
   if (w->queue->owner() == std::this_thread::get_id())
-    return pm::deliverMessage(hwnd, msg, mp1, mp2, nullptr);
+    return pm::deliverTo(w, msg, mp1, mp2, nullptr);
 
   auto own = pm::currentQueue();
   // A thread without a queue still gets its reply, it just has nothing of its own to serve.

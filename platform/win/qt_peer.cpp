@@ -6,6 +6,7 @@
 
 #include "platform/win/focus.h"
 #include "platform/win/key_translation.h"
+#include "platform/win/window_delivery.h"
 
 namespace pm {
 
@@ -104,6 +105,7 @@ void QtPeer::zOrderChanged(HWND behind) {
 }
 
 QtPeer* qtPeerOf(HWND hwnd) {
+  if (Window* served = windowBeingServed(hwnd)) return dynamic_cast<QtPeer*>(served->peer());
   auto w = findWindow(hwnd);
   return w ? dynamic_cast<QtPeer*>(w->peer()) : nullptr;
 }
