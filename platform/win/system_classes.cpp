@@ -5,6 +5,7 @@
 #include "platform/win/entry_field.h"
 #include "platform/win/frame_window.h"
 #include "platform/win/list_box.h"
+#include "platform/win/notebook.h"
 #include "platform/win/scroll_bar.h"
 #include "platform/win/spin_button.h"
 #include "platform/win/static_control.h"
@@ -52,6 +53,7 @@ void registerSystemClasses() {
   registerSystemClass(WC_COMBOBOX, comboBoxProc, 0, 4);
   registerSystemClass(WC_SCROLLBAR, scrollBarProc, 0, 4);
   registerSystemClass(WC_CONTAINER, containerProc, 0, 4);
+  registerSystemClass(WC_NOTEBOOK, notebookProc, 0, 4);
 }
 
 }  // namespace pm
