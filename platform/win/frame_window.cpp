@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "platform/resource/resource_access.h"
+#include "platform/win/menu.h"
 #include "platform/win/pm_errors.h"
 #include "platform/win/pm_keyboard.h"
 #include "platform/win/pm_queue.h"
@@ -82,6 +83,7 @@ MRESULT frameProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_COMMAND:
     case WM_HELP:
     case WM_CONTROL:
+    case WM_INITMENU:
       return client ? WinSendMsg(client, msg, mp1, mp2) : nullptr;
     case WM_CHAR:
       if (const USHORT command = acceleratorCommand(hwnd, mp1, mp2)) {
@@ -109,6 +111,10 @@ HWND WinCreateStdWindow(HWND parent, ULONG frameStyle, ULONG* createFlags, PCSZ 
                                      NULLHANDLE, HWND_TOP, resourceId, nullptr, nullptr);
   if (!frame) return NULLHANDLE;
   if (parent == HWND_DESKTOP) pm::makeTopLevel(frame, false);
+  if ((flags & FCF_MENU) && !pm::createActionBar(frame, module, resourceId)) {
+    WinDestroyWindow(frame);
+    return NULLHANDLE;
+  }
   if (flags & FCF_ACCELTABLE) {
     AcceleratorTable table;
     if (loadAcceleratorTable(module, static_cast<USHORT>(resourceId), table) == NO_ERROR) {

@@ -5,6 +5,7 @@
 #include "platform/win/entry_field.h"
 #include "platform/win/frame_window.h"
 #include "platform/win/list_box.h"
+#include "platform/win/menu.h"
 #include "platform/win/notebook.h"
 #include "platform/win/scroll_bar.h"
 #include "platform/win/spin_button.h"
@@ -54,6 +55,7 @@ void registerSystemClasses() {
   registerSystemClass(WC_SCROLLBAR, scrollBarProc, 0, 4);
   registerSystemClass(WC_CONTAINER, containerProc, 0, 4);
   registerSystemClass(WC_NOTEBOOK, notebookProc, 0, 4);
+  registerSystemClass(WC_MENU, menuProc, 0, 4);
 }
 
 }  // namespace pm
