@@ -11,6 +11,7 @@
 #include "platform/win/dialog_state.h"
 #include "platform/win/focus.h"
 #include "platform/win/frame_window.h"
+#include "platform/win/help_hooks.h"
 #include "platform/win/pm_keyboard.h"
 #include "platform/win/pm_queue.h"
 #include "platform/win/pm_window.h"
@@ -194,6 +195,8 @@ MRESULT WinDefDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       pm::forgetDialog(hwnd);
       return pm::frameProc(hwnd, msg, mp1, mp2);
     case WM_HELP:
+      // The help tables name the dialog and its controls; a dialog without help goes on up.
+      if (pm::showHelpFor(hwnd, SHORT1FROMMP(mp1))) return nullptr;
       return WinDefWindowProc(hwnd, msg, mp1, mp2);
     default:
       return pm::frameProc(hwnd, msg, mp1, mp2);

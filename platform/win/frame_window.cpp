@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "platform/resource/resource_access.h"
+#include "platform/win/help_hooks.h"
 #include "platform/win/menu.h"
 #include "platform/win/pm_errors.h"
 #include "platform/win/pm_keyboard.h"
@@ -81,10 +82,12 @@ MRESULT frameProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       if (client) return WinSendMsg(client, WM_CLOSE, mp1, mp2);
       return WinDefWindowProc(hwnd, msg, mp1, mp2);
     case WM_COMMAND:
-    case WM_HELP:
     case WM_CONTROL:
     case WM_INITMENU:
       return client ? WinSendMsg(client, msg, mp1, mp2) : nullptr;
+    case WM_SYSCOMMAND:
+      if (helpSystemCommand(hwnd, SHORT1FROMMP(mp1))) return nullptr;
+      return WinDefWindowProc(hwnd, msg, mp1, mp2);
     case WM_CHAR:
       if (const USHORT command = acceleratorCommand(hwnd, mp1, mp2)) {
         WinPostMsg(hwnd, WM_COMMAND, MPFROMSHORT(command), MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE));
