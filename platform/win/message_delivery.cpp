@@ -3,6 +3,7 @@
 
 #include "platform/win/message_queue.h"
 #include "platform/win/message_trace.h"
+#include "platform/win/owner_thread.h"
 #include "platform/win/pm_errors.h"
 #include "platform/win/pm_queue.h"
 #include "platform/win/window.h"
@@ -48,6 +49,10 @@ MRESULT deliverTo(const std::shared_ptr<Window>& w, ULONG msg, MPARAM mp1, MPARA
     return nullptr;
   }
   const HWND hwnd = w->hwnd;
+  if (msg == kRunOnOwnerThread) {
+    (*static_cast<const std::function<void()>*>(mp1))();
+    return nullptr;
+  }
   MessageTrace::record(hwnd, msg, mp1, mp2);
   const PFNWP proc = w->procedure();
   Window* outer = std::exchange(served, w.get());

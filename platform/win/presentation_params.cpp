@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/win/font_mapping.h"
+#include "platform/win/owner_thread.h"
 #include "platform/win/pm_errors.h"
 #include "platform/win/qt_peer.h"
 
@@ -50,6 +51,12 @@ void setColor(QWidget* w, bool foreground, ULONG rgb) {
 }  // namespace pm
 
 BOOL WinSetPresParam(HWND hwnd, ULONG id, ULONG size, PVOID value) {
+  auto w = pm::findWindow(hwnd);
+  if (w && w->queue->owner() != std::this_thread::get_id()) {
+    BOOL r = FALSE;
+    pm::runOnOwnerThread(hwnd, [&] { r = WinSetPresParam(hwnd, id, size, value); });
+    return r;
+  }
   auto* peer = pm::qtPeerOf(hwnd);
   if (!peer) {
     pm::recordError(SEVERITY_ERROR, PMERR_INVALID_HWND,

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/win/owner_thread.h"
 #include "platform/win/peer_factory.h"
 #include "platform/win/pm_errors.h"
 #include "platform/win/pm_queue.h"
@@ -32,9 +33,16 @@ void reorder(pm::Window& w, HWND behind) {
 }
 
 std::string currentText(const pm::Window& w) {
-  if (auto* p = w.peer())
-    if (auto t = p->text()) return *t;
-  return w.text();
+  std::string text = w.text();
+  pm::runOnOwnerThread(w.hwnd, [&] {
+    if (auto* p = w.peer())
+      if (auto t = p->text()) text = *t;
+  });
+  return text;
+}
+
+bool onOwner(const pm::Window& w) {
+  return w.queue->owner() == std::this_thread::get_id();
 }
 
 }  // namespace
@@ -42,6 +50,11 @@ std::string currentText(const pm::Window& w) {
 BOOL WinSetWindowPos(HWND hwnd, HWND insertBehind, LONG x, LONG y, LONG cx, LONG cy, ULONG fl) {
   auto w = windowOrError(hwnd);
   if (!w) return FALSE;
+  if (!onOwner(*w)) {
+    BOOL r = FALSE;
+    pm::runOnOwnerThread(hwnd, [&] { r = WinSetWindowPos(hwnd, insertBehind, x, y, cx, cy, fl); });
+    return r;
+  }
   const pm::WindowGeometry old = w->geometry();
   pm::WindowGeometry g = old;
   if (fl & SWP_MOVE) {
@@ -77,6 +90,11 @@ BOOL WinQueryWindowRect(HWND hwnd, RECTL* rect) {
 BOOL WinEnableWindow(HWND hwnd, BOOL enable) {
   auto w = windowOrError(hwnd);
   if (!w) return FALSE;
+  if (!onOwner(*w)) {
+    BOOL r = FALSE;
+    pm::runOnOwnerThread(hwnd, [&] { r = WinEnableWindow(hwnd, enable); });
+    return r;
+  }
   const ULONG style = w->style();
   const bool enabled = !(style & pm::kStyleDisabled);
   if (enabled == static_cast<bool>(enable)) return TRUE;
@@ -94,6 +112,11 @@ BOOL WinIsWindowEnabled(HWND hwnd) {
 BOOL WinShowWindow(HWND hwnd, BOOL show) {
   auto w = windowOrError(hwnd);
   if (!w) return FALSE;
+  if (!onOwner(*w)) {
+    BOOL r = FALSE;
+    pm::runOnOwnerThread(hwnd, [&] { r = WinShowWindow(hwnd, show); });
+    return r;
+  }
   setVisible(*w, show);
   return TRUE;
 }
@@ -107,6 +130,11 @@ BOOL WinIsWindowVisible(HWND hwnd) {
 BOOL WinSetWindowText(HWND hwnd, PCSZ text) {
   auto w = windowOrError(hwnd);
   if (!w) return FALSE;
+  if (!onOwner(*w)) {
+    BOOL r = FALSE;
+    pm::runOnOwnerThread(hwnd, [&] { r = WinSetWindowText(hwnd, text); });
+    return r;
+  }
   std::string t = text ? text : "";
   w->setText(t);
   if (auto* p = w->peer()) p->textChanged(t);

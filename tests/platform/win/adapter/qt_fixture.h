@@ -24,6 +24,22 @@ class WindowFixture : public ::testing::Test {
   HMODULE module_ = NULLHANDLE;
 };
 
+// A second thread's anchor block and queue, as the worker has them.
+class QueueScopeOnThread {
+ public:
+  QueueScopeOnThread() : hab_(WinInitialize(0)), hmq_(WinCreateMsgQueue(hab_, 0)) {}
+  ~QueueScopeOnThread() {
+    WinDestroyMsgQueue(hmq_);
+    WinTerminate(hab_);
+  }
+  QueueScopeOnThread(const QueueScopeOnThread&) = delete;
+  QueueScopeOnThread& operator=(const QueueScopeOnThread&) = delete;
+
+ private:
+  HAB hab_;
+  HMQ hmq_;
+};
+
 QWidget* widgetOf(HWND hwnd);
 // The widget that takes the keys of a window (the line edit inside a spin button, say).
 QWidget* inputWidgetOf(HWND hwnd);
