@@ -3,8 +3,11 @@
 #include <QTest>
 #include <vector>
 
+#include <QGuiApplication>
+#include <cstdio>
 #include "platform/win/frame_window.h"
 #include "platform/win/menu.h"
+#include "platform/win/switch_entry.h"
 #include "platform/win/system_classes.h"
 #include "platform/win/system_values.h"
 #include "platform/win/win_styles.h"
@@ -123,6 +126,23 @@ TEST_F(FrameAndMenus, PopupMenuFromTheModuleIsOwnedAndShown) {
   EXPECT_EQ(WinLoadMenu(client, module(), 77), NULLHANDLE);
   POINTL p;
   EXPECT_TRUE(WinQueryPointerPos(HWND_DESKTOP, &p));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FrameAndMenus, SwitchEntryTitlesTheWindowAndNamesTheProgram) {
+  SWCNTRL entry{};
+  entry.hwnd = frame;
+  entry.uchVisibility = SWL_VISIBLE;
+  entry.fbJump = SWL_JUMPABLE;
+  std::snprintf(entry.szSwtitle, sizeof entry.szSwtitle, "%s", "Kavro Loan Calculator");
+  EXPECT_NE(WinAddSwitchEntry(&entry), NULLHANDLE);
+  EXPECT_EQ(test::widgetOf(frame)->windowTitle(), "Kavro Loan Calculator");
+  EXPECT_EQ(QGuiApplication::desktopFileName(), "kavro");
+  entry.hwnd = 0x00440001;
+  EXPECT_EQ(WinAddSwitchEntry(&entry), NULLHANDLE);
 }
 
 }  // namespace
