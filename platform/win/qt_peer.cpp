@@ -6,6 +6,7 @@
 
 #include "platform/win/focus.h"
 #include "platform/win/key_translation.h"
+#include "platform/win/pm_window.h"
 #include "platform/win/window_delivery.h"
 
 namespace pm {
@@ -36,6 +37,12 @@ class InputFilter : public QObject {
         return true;
       case QEvent::FocusIn:
         changeFocus(h, false);
+        return false;
+      // Another window taking over counts as the focus leaving; it comes back with FocusIn.
+      case QEvent::FocusOut:
+        if (static_cast<QFocusEvent*>(e)->reason() == Qt::ActiveWindowFocusReason &&
+            WinQueryFocus(HWND_DESKTOP) == h)
+          changeFocus(NULLHANDLE, false);
         return false;
       default:
         return false;

@@ -243,3 +243,19 @@ TEST_F(Container, ColumnOffsetOutsideTheRecordShowsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Container, RightButtonAsksForTheContextMenuWithTheRecordUnderIt) {
+  auto* first = fill(3);
+  QTableView* v = rightPane();
+  const QPoint at = v->visualRect(v->model()->index(1, 2)).center();
+  emit v->customContextMenuRequested(at);
+  ASSERT_FALSE(noted.empty());
+  EXPECT_EQ(noted.back().code, CN_CONTEXTMENU);
+  EXPECT_EQ(noted.back().mp2, reinterpret_cast<PMINIRECORDCORE>(first)->preccNextRecord);
+  emit v->customContextMenuRequested(QPoint(5, v->viewport()->height() - 2));
+  EXPECT_EQ(noted.back().mp2, nullptr) << "below the last row there is no record";
+}
+
+}  // namespace

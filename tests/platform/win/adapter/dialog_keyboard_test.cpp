@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <vector>
@@ -191,6 +192,29 @@ TEST_F(DialogKeyboard, CharMessageCarriesOs2Flags) {
   EXPECT_EQ(seen[2], (std::pair<USHORT, USHORT>{KC_VIRTUALKEY | KC_ALT, VK_UP}));
   EXPECT_EQ(seen[3], (std::pair<USHORT, USHORT>{KC_VIRTUALKEY | KC_ALT | KC_KEYUP, VK_UP}));
   EXPECT_EQ(seen[4], (std::pair<USHORT, USHORT>{KC_VIRTUALKEY, VK_TAB}));
+  WinDestroyWindow(dlg);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DialogKeyboard, AnotherWindowTakingOverTakesTheFocusFromTheField) {
+  const HWND dlg = load(1000);
+  const HWND name = WinWindowFromID(dlg, 1001);
+  WinSetFocus(HWND_DESKTOP, name);
+  notes.clear();
+  QWidget other;
+  other.resize(100, 100);
+  other.show();
+  other.activateWindow();
+  QApplication::setActiveWindow(&other);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  EXPECT_EQ(notes, (Notes{{WM_CONTROL, 1001, EN_KILLFOCUS}}));
+  notes.clear();
+  test::showAndActivate(dlg);
+  EXPECT_EQ(notes, (Notes{{WM_CONTROL, 1001, EN_SETFOCUS}}));
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), name);
   WinDestroyWindow(dlg);
 }
 

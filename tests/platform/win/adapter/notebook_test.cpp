@@ -1,4 +1,5 @@
 #include <QLabel>
+#include <QTest>
 #include <QToolButton>
 #include <vector>
 
@@ -141,6 +142,26 @@ TEST_F(Notebook, FocusLeavesTheOldPageBeforeTheTurnIsAnnounced) {
   EXPECT_EQ(heard, (std::vector<Heard>{{page, 107, EN_KILLFOCUS, 0, 0},
                                        {client, 3, BKN_PAGESELECTED, calculator, schedule}}));
   EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), book);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<ULONG> helpAsked;
+MRESULT helpClientProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  if (msg == WM_CONTROL && SHORT2FROMMP(mp1) == BKN_HELP) helpAsked.push_back(LONGFROMMP(mp2));
+  return clientProc(hwnd, msg, mp1, mp2);
+}
+
+TEST_F(Notebook, F1OnTheTabsAsksForThePagesHelpAndArrowsTurn) {
+  WinSubclassWindow(client, helpClientProc);
+  helpAsked.clear();
+  WinSetFocus(HWND_DESKTOP, book);
+  QTest::keyClick(test::widgetOf(book), Qt::Key_Right);
+  EXPECT_EQ(LONGFROMMR(WinSendMsg(book, BKM_QUERYPAGEID, nullptr, nullptr)), calculator);
+  QTest::keyClick(test::widgetOf(book), Qt::Key_F1);
+  EXPECT_EQ(helpAsked, (std::vector<ULONG>{calculator}));
 }
 
 }  // namespace
