@@ -97,8 +97,15 @@ void addMethodOptions(CLI::App& command, LoanOptions& options) {
       ->type_name("CODE");
 }
 
-MethodSettings methodsOf(const LoanOptions& options) {
+bool anyMethodGiven(const LoanOptions& o) {
+  return o.rule || o.compounding || o.frequency || o.rounding || o.oddDays || o.daysPerYear ||
+         o.dateFormat;
+}
+
+// The loan's own methods with the given ones in their place.
+MethodSettings methodsOf(const LoanOptions& options, const Loan& loan) {
   MethodSettings methods;
+  methods.capture(loan);
   methods.amortization = options.rule.value_or(methods.amortization);
   methods.compounding = options.compounding.value_or(methods.compounding);
   methods.paymentFrequency = options.frequency.value_or(methods.paymentFrequency);
@@ -121,7 +128,8 @@ void addLoanOptions(CLI::App& command, LoanOptions& options) {
 }
 
 void applyLoanOptions(const LoanOptions& options, Loan& loan) {
-  methodsOf(options).applyTo(loan);
+  // A loan read from a file keeps its methods, and its dates, unless an option changes them.
+  if (anyMethodGiven(options)) methodsOf(options, loan).applyTo(loan);
   if (options.loanDate) loan.setLoanDate(*options.loanDate);
   if (options.firstPayment) loan.setFirstPaymentDate(*options.firstPayment);
   if (options.years || options.months)

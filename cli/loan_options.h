@@ -23,5 +23,5 @@ void addLoanOptions(CLI::App& command, LoanOptions& options);
 
 // Through the loan's own operations, in the order the pages make them: the methods, the dates,
 // the period, rate, amount, payment, balloon and description. An option not given leaves the
-// loan as a new loan has it.
+// loan as it is (a new loan: as a new loan has it).
 void applyLoanOptions(const LoanOptions& options, Loan& loan);

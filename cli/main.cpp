@@ -3,19 +3,35 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/exit_status.h"
+#include "cli/report_command.h"
 #include "cli/schedule_command.h"
 #include "cli/solve_command.h"
+#include "cli/storage_commands.h"
+#include "cli/worksheet_commands.h"
 
 int main(int argc, char** argv) {
-  CLI::App app{"Solves a loan and builds its amortization schedule.", "kavro-cli"};
+  CLI::App app{
+      "Solves a loan and builds its amortization schedule; saves and shows loan files; "
+      "computes the worksheets.",
+      "kavro-cli"};
   app.require_subcommand(0, 1);
   app.footer(
-      "Exit status: 0 done, 1 the loan cannot be solved, 2 an unknown option or a malformed "
-      "value.");
+      "Exit status: 0 done, 1 the loan cannot be solved or a file cannot be saved, loaded or "
+      "loaded whole, 2 an unknown option or a malformed value.");
   SolveRequest solve;
   ScheduleRequest schedule;
+  ReportRequest report;
   const CLI::App* solveCommand = addSolveCommand(app, solve);
   const CLI::App* scheduleCommand = addScheduleCommand(app, schedule);
+  SaveRequest save;
+  ShowRequest show;
+  QualifyRequest qualify;
+  VulnerabilityRequest vulnerability;
+  const CLI::App* saveCommand = addSaveCommand(app, save);
+  const CLI::App* showCommand = addShowCommand(app, show);
+  const CLI::App* qualifyCommand = addQualifyCommand(app, qualify);
+  const CLI::App* vulnerabilityCommand = addVulnerabilityCommand(app, vulnerability);
+  const CLI::App* reportCommand = addReportCommand(app, report);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
@@ -26,7 +42,14 @@ int main(int argc, char** argv) {
   }
   if (*solveCommand) return runSolveCommand(solve);
   if (*scheduleCommand) return runScheduleCommand(schedule);
+  if (*saveCommand) return runSaveCommand(save);
+  if (*showCommand) return runShowCommand(show);
+  if (*qualifyCommand) return runQualifyCommand(qualify);
+  if (*vulnerabilityCommand) return runVulnerabilityCommand(vulnerability);
+  if (*reportCommand) return runReportCommand(*reportCommand, report);
   // Not required of the parser, so that an unknown command is reported by its name instead.
-  reportError("A command is required: solve or schedule; see kavro-cli --help");
+  reportError(
+      "A command is required: save, show, qualify, vulnerability, report, solve or schedule; "
+      "see kavro-cli --help");
   return kExitBadInput;
 }

@@ -6,6 +6,7 @@
 #include "cli/exit_status.h"
 #include "cli/parsed_option.h"
 #include "cli/schedule_output.h"
+#include "cli/storage_commands.h"
 #include "engine/loan.h"
 #include "engine/schedule.h"
 
@@ -15,6 +16,8 @@ constexpr const char* kEditHelp =
     "A payment edit N:KIND[:late=X], KIND one of none, x1, x2, x3 (the payment kept, doubled, "
     "tripled) or =VALUE (an entered payment), X a late charge: 3:x2, 5:x1:late=15, 7:=500. "
     "Repeat for more edits; a later edit of the same payment replaces its kind and late charge";
+
+}  // namespace
 
 void addEditOption(CLI::App& command, std::vector<EditOption>& edits) {
   auto store = [&edits](const std::vector<std::string>& texts) {
@@ -31,6 +34,8 @@ void addEditOption(CLI::App& command, std::vector<EditOption>& edits) {
       ->take_all();
 }
 
+namespace {
+
 void writeSchedule(const ScheduleRequest& request, const Loan& loan) {
   if (request.json) {
     std::cout << scheduleJson(loan).dump(2) << '\n';
@@ -46,6 +51,7 @@ void writeSchedule(const ScheduleRequest& request, const Loan& loan) {
 CLI::App* addScheduleCommand(CLI::App& app, ScheduleRequest& request) {
   CLI::App* command =
       app.add_subcommand("schedule", "Solve the loan and show its amortization schedules");
+  addFileOption(*command, request.file);
   addLoanOptions(*command, request.loan);
   addSolveOption(*command, request.target);
   addEditOption(*command, request.edits);
@@ -57,11 +63,8 @@ CLI::App* addScheduleCommand(CLI::App& app, ScheduleRequest& request) {
 
 int runScheduleCommand(const ScheduleRequest& request) {
   Loan loan;
-  if (const std::string failure = solveLoanOptions(loan, request.loan, request.target);
-      !failure.empty()) {
-    reportError(failure);
-    return kExitUnsolvable;
-  }
+  const StartingLoan start = prepareLoan(loan, request.file, request.loan, request.target);
+  if (start.stop) return start.status;
   if (!buildSchedules(loan)) {
     reportError(std::string("The schedule cannot be built: ") + statusText(loan));
     return kExitUnsolvable;
@@ -70,5 +73,5 @@ int runScheduleCommand(const ScheduleRequest& request) {
     applyEditOption(loan, edit);
   rebuildRepayment(loan);
   writeSchedule(request, loan);
-  return kExitSuccess;
+  return start.status;
 }

@@ -126,16 +126,20 @@ void writeScheduleCsv(std::ostream& out, const Loan& loan) {
   }
 }
 
+Json editsJson(const Loan& loan) {
+  Json edits = Json::array();
+  for (const PaymentEdit* edit = loan.edits.first; edit != nullptr; edit = edit->next)
+    edits.push_back(editJson(*edit));
+  return edits;
+}
+
 Json scheduleJson(const Loan& loan) {
   Json lines = Json::array();
   for (const ScheduleLine* line = loan.lines.first; line != nullptr; line = line->next)
     lines.push_back(lineJson(*line));
-  Json edits = Json::array();
-  for (const PaymentEdit* edit = loan.edits.first; edit != nullptr; edit = edit->next)
-    edits.push_back(editJson(*edit));
   Json object;
   object["loan"] = loanJson(loan);
   object["lines"] = std::move(lines);
-  object["edits"] = std::move(edits);
+  object["edits"] = editsJson(loan);
   return object;
 }

@@ -15,5 +15,8 @@ void writeScheduleTables(std::ostream& out, const Loan& loan);
 // decimals and no grouping.
 void writeScheduleCsv(std::ostream& out, const Loan& loan);
 
+// The loan's payment edits, in list order.
+Json editsJson(const Loan& loan);
+
 // {"loan": loanJson, "lines": [...], "edits": [...]}
 Json scheduleJson(const Loan& loan);

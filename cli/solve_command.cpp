@@ -5,10 +5,12 @@
 #include "cli/exit_status.h"
 #include "cli/loan_json.h"
 #include "cli/loan_summary.h"
+#include "cli/storage_commands.h"
 #include "engine/loan.h"
 
 CLI::App* addSolveCommand(CLI::App& app, SolveRequest& request) {
   CLI::App* command = app.add_subcommand("solve", "Solve the loan and show its figures");
+  addFileOption(*command, request.file);
   addLoanOptions(*command, request.loan);
   addSolveOption(*command, request.target);
   command->add_flag("--json", request.json, "Write one JSON object instead of the summary");
@@ -17,15 +19,12 @@ CLI::App* addSolveCommand(CLI::App& app, SolveRequest& request) {
 
 int runSolveCommand(const SolveRequest& request) {
   Loan loan;
-  if (const std::string failure = solveLoanOptions(loan, request.loan, request.target);
-      !failure.empty()) {
-    reportError(failure);
-    return kExitUnsolvable;
-  }
+  const StartingLoan start = prepareLoan(loan, request.file, request.loan, request.target);
+  if (start.stop) return start.status;
   if (request.json) {
     std::cout << loanJson(loan).dump(2) << '\n';
   } else {
     writeLoanSummary(std::cout, loan);
   }
-  return kExitSuccess;
+  return start.status;
 }

@@ -17,10 +17,14 @@ using PCHAR = char*;
 using PSZ = char*;
 using PCSZ = const char*;
 using PVOID = void*;
+using PPVOID = void**;
+using PULONG = ULONG*;
 
 // Handles are numbers into tables of the layer, so that a stale handle is recognised.
 using HAB = ULONG;      // anchor block of a thread
 using HMODULE = ULONG;  // a loaded resource module; 0 is none
+using HFILE = ULONG;    // an open file: its descriptor; 0 is none
+using HINI = ULONG;     // an open profile; 0 is none
 
 inline constexpr BOOL TRUE = 1;
 inline constexpr BOOL FALSE = 0;
@@ -41,6 +45,7 @@ inline constexpr APIRET ERROR_SHARING_VIOLATION = 32;
 inline constexpr APIRET ERROR_LOCK_VIOLATION = 33;
 inline constexpr APIRET ERROR_FILE_EXISTS = 80;
 inline constexpr APIRET ERROR_INVALID_PARAMETER = 87;
+inline constexpr APIRET ERROR_BROKEN_PIPE = 109;
 inline constexpr APIRET ERROR_OPEN_FAILED = 110;
 inline constexpr APIRET ERROR_DISK_FULL = 112;
 inline constexpr APIRET ERROR_INVALID_NAME = 123;
@@ -49,3 +54,6 @@ inline constexpr APIRET ERROR_FILENAME_EXCED_RANGE = 206;
 inline constexpr APIRET ERROR_INVALID_MODULETYPE = 190;
 inline constexpr APIRET ERROR_BAD_EXE_FORMAT = 193;
 inline constexpr APIRET ERROR_EAS_NOT_SUPPORTED = 282;
+inline constexpr APIRET ERROR_NEGATIVE_SEEK = 131;
+inline constexpr APIRET ERROR_BUFFER_OVERFLOW = 111;
+inline constexpr APIRET ERROR_EA_LIST_INCONSISTENT = 255;

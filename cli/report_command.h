@@ -1,0 +1,42 @@
+// kavro-cli report schedule [--file FILE] [loan options] [--solve FIGURE] [--edit EDIT]...
+//                           [--format user|original|both] [printer options]
+// kavro-cli report qualify|vulnerability --file FILE [printer options]
+// printer options: [--lines-per-page N] [--shift-right N] [--setup-string TEXT]
+//                  [--output PATH | --lpt N]
+//
+// Writes exactly the bytes a line printer with those settings receives: to standard output, to
+// PATH, or through printer port N.
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/edit_option.h"
+#include "cli/loan_options.h"
+#include "cli/loan_solve.h"
+
+struct PrinterOptions {
+  int linesPerPage = 58;
+  int shiftRight = 0;
+  std::string setupString;
+  std::optional<std::string> output;
+  std::optional<int> port;
+};
+
+struct ReportRequest {
+  LoanOptions loan;
+  std::optional<SolveTarget> target;
+  std::vector<EditOption> edits;  // in the order given
+  std::optional<std::string> file;
+  std::optional<std::uint8_t> format;  // both, side by side, when not given
+  PrinterOptions printer;
+};
+
+// The printer took the report only in part, or could not be opened.
+inline constexpr int kExitPrintFailed = 3;
+
+CLI::App* addReportCommand(CLI::App& app, ReportRequest& request);
+int runReportCommand(const CLI::App& command, const ReportRequest& request);

@@ -1,0 +1,180 @@
+#include "cli/storage_commands.h"
+
+#include <iomanip>
+#include <iostream>
+
+#include "cli/document_json.h"
+#include "cli/exit_status.h"
+#include "cli/loan_summary.h"
+#include "cli/schedule_command.h"
+#include "cli/schedule_output.h"
+#include "cli/worksheet_summary.h"
+#include "engine/amount_text.h"
+#include "engine/date.h"
+#include "engine/loan.h"
+#include "engine/schedule.h"
+#include "storage/document_file.h"
+#include "worksheets/affordability_worksheet.h"
+#include "worksheets/vulnerability_worksheet.h"
+
+namespace {
+
+constexpr const char* kFileTypeName = "Kavro";
+constexpr const char* kOpenError = "Open error %s";
+constexpr const char* kIncomplete = "Work may be incomplete due to error!";
+
+struct DocumentSet {
+  Loan loan;
+  AffordabilityWorksheet affordability;
+  VulnerabilityWorksheet vulnerability;
+  Documents documents() { return {loan, affordability, vulnerability}; }
+};
+
+// One line on standard error, the file named in it.
+std::string problemText(FileProblem problem, const std::string& file) {
+  if (problem == FileProblem::kIncomplete) return std::string(kIncomplete) + " (" + file + ")";
+  return FileProblemText(problem, file.c_str(), kOpenError, kIncomplete);
+}
+
+std::optional<SolveTarget> targetOf(std::uint8_t solvedFigure) {
+  switch (solvedFigure) {
+    case kSolvedPayment:
+      return SolveTarget::kPayment;
+    case kSolvedAmount:
+      return SolveTarget::kAmount;
+    case kSolvedBalloon:
+      return SolveTarget::kBalloon;
+    default:
+      return std::nullopt;
+  }
+}
+
+void addFileArgument(CLI::App& command, std::string& file, const char* help) {
+  command.add_option("FILE", file, help)->required();
+}
+
+// As the schedule page makes edits: on the built schedule, then the planned columns again.
+void applyEdits(Loan& loan, const std::vector<EditOption>& edits) {
+  if (edits.empty() || !buildSchedules(loan)) return;
+  for (const EditOption& edit : edits)
+    applyEditOption(loan, edit);
+  rebuildRepayment(loan);
+}
+
+StartingLoan loadFileLoan(const std::optional<std::string>& file, Loan& loan,
+                          std::optional<SolveTarget>& target) {
+  if (!file) return {};
+  DocumentSet set;
+  const FileOutcome outcome = LoadDocuments(file->c_str(), set.documents());
+  if (outcome.problem == FileProblem::kOpenFailed) {
+    reportError(problemText(outcome.problem, *file));
+    return {true, kExitFileProblem};
+  }
+  loan.assign(set.loan);
+  if (!target) target = targetOf(loan.solvedFigure);
+  if (outcome.ok()) return {};
+  reportError(problemText(outcome.problem, *file));
+  return {false, kExitFileProblem};
+}
+
+void writeCodes(std::ostream& out, const Loan& loan) {
+  out << "Method codes       rule " << int{loan.amortization} << ", compounding "
+      << int{loan.compounding} << ", frequency " << int{loan.paymentFrequency} << ", days per year "
+      << loan.daysPerYear << ", rounding " << int{loan.rounding} << ", odd days "
+      << int{loan.oddDaysInterest} << ", date format " << int{Date::format()} << '\n';
+  out << "States             figures " << int{loan.figureStates} << ", term "
+      << int{loan.termStates} << ", solved figure " << int{loan.solvedFigure} << '\n';
+}
+
+void writeEdits(std::ostream& out, const Loan& loan) {
+  out << "\nPayment edits: " << loan.edits.count << '\n';
+  for (const PaymentEdit* e = loan.edits.first; e != nullptr; e = e->next) {
+    out << "  payment " << e->paymentNumber << ": kind " << int{e->kind} << ", planned "
+        << amountText(e->plannedPayment, 2) << ", scheduled " << amountText(e->scheduledPayment, 2)
+        << ", late charge " << amountText(e->lateCharge, 2) << '\n';
+  }
+}
+
+void writeDocuments(DocumentSet& set) {
+  writeLoanSummary(std::cout, set.loan);
+  writeCodes(std::cout, set.loan);
+  writeEdits(std::cout, set.loan);
+  std::cout << "\nMortgage affordability\n";
+  writeAffordabilitySummary(std::cout, set.affordability);
+  std::cout << "\nFinancial vulnerability\n";
+  writeVulnerabilitySummary(std::cout, set.vulnerability);
+}
+
+Json documentsJson(DocumentSet& set) {
+  Json object;
+  object["loan"] = storedLoanJson(set.loan);
+  object["edits"] = editsJson(set.loan);
+  object["affordability"] = affordabilityJson(set.affordability);
+  object["vulnerability"] = vulnerabilityJson(set.vulnerability);
+  return object;
+}
+
+}  // namespace
+
+CLI::App* addSaveCommand(CLI::App& app, SaveRequest& request) {
+  CLI::App* command = app.add_subcommand(
+      "save", "Solve the loan and save it, with both worksheets reset, as a loan file");
+  addFileArgument(*command, request.file, "The loan file to write (replaced whole)");
+  addLoanOptions(*command, request.loan);
+  addSolveOption(*command, request.target);
+  addEditOption(*command, request.edits);
+  return command;
+}
+
+int runSaveCommand(const SaveRequest& request) {
+  DocumentSet set;
+  if (const StartingLoan start = prepareLoan(set.loan, std::nullopt, request.loan, request.target);
+      start.stop)
+    return start.status;
+  applyEdits(set.loan, request.edits);
+  const FileOutcome outcome = SaveDocuments(request.file.c_str(), set.documents(), kFileTypeName);
+  if (outcome.ok()) return kExitSuccess;
+  reportError(problemText(outcome.problem, request.file));
+  return kExitFileProblem;
+}
+
+CLI::App* addShowCommand(CLI::App& app, ShowRequest& request) {
+  CLI::App* command =
+      app.add_subcommand("show", "Load a loan file and show the loan, its edits and worksheets");
+  addFileArgument(*command, request.file, "The loan file to read");
+  command->add_flag("--json", request.json, "Write one JSON object");
+  return command;
+}
+
+int runShowCommand(const ShowRequest& request) {
+  DocumentSet set;
+  const FileOutcome outcome = LoadDocuments(request.file.c_str(), set.documents());
+  if (outcome.problem == FileProblem::kOpenFailed) {
+    reportError(problemText(outcome.problem, request.file));
+    return kExitFileProblem;
+  }
+  if (request.json) {
+    std::cout << documentsJson(set).dump(2) << '\n';
+  } else {
+    writeDocuments(set);
+  }
+  if (outcome.ok()) return kExitSuccess;
+  reportError(problemText(outcome.problem, request.file));
+  return kExitFileProblem;
+}
+
+void addFileOption(CLI::App& command, std::optional<std::string>& file) {
+  command.add_option("--file", file, "Start from the loan of this loan file, edits included")
+      ->type_name("FILE");
+}
+
+StartingLoan prepareLoan(Loan& loan, const std::optional<std::string>& file,
+                         const LoanOptions& options, std::optional<SolveTarget> target) {
+  StartingLoan start = loadFileLoan(file, loan, target);
+  if (start.stop) return start;
+  if (const std::string failure = solveLoanOptions(loan, options, target); !failure.empty()) {
+    reportError(failure);
+    return {true, kExitUnsolvable};
+  }
+  return start;
+}

@@ -1,0 +1,27 @@
+// Private profiles: values keyed by application and key name, kept in an SQLite database.
+// Both threads of a process and several processes may use one profile at once; every write is
+// one transaction, so a write either lands whole or not at all and no other key is lost.
+#pragma once
+
+#include "platform/os2def.h"
+
+inline constexpr HINI NULLHANDLE = 0;
+
+// Opens the profile file, creating it (readable by its owner only) and its missing folders.
+// A null name opens a profile held in memory until it is closed. NULLHANDLE when the file
+// cannot be opened or is not a profile.
+HINI PrfOpenProfile(HAB hab, PCSZ pszFileName);
+
+BOOL PrfCloseProfile(HINI hini);
+
+// With a null key the size is that of the application's key list: each key name with its zero
+// byte, then one more zero byte. FALSE with size 0 when there is no such key (or no key at all).
+BOOL PrfQueryProfileSize(HINI hini, PCSZ pszApp, PCSZ pszKey, PULONG pulReqLen);
+
+// Copies at most *pulBufferLength bytes and sets it to the number copied; FALSE when the key is
+// missing or its value had to be cut. A null key reads the key list as above.
+BOOL PrfQueryProfileData(HINI hini, PCSZ pszApp, PCSZ pszKey, PVOID pBuffer,
+                         PULONG pulBufferLength);
+
+// Null data deletes the key; a null key deletes the whole application.
+BOOL PrfWriteProfileData(HINI hini, PCSZ pszApp, PCSZ pszKey, const void* pData, ULONG cchDataLen);

@@ -1,0 +1,136 @@
+#include "platform/prf/profile_database.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+
+namespace prf {
+namespace {
+
+constexpr int kBusyTimeoutMs = 5000;
+
+// Statement handles end with their scope.
+struct Statement {
+  sqlite3_stmt* stmt = nullptr;
+  Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr); }
+  ~Statement() { sqlite3_finalize(stmt); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+  void bindTexts(const std::vector<std::string>& texts) {
+    for (std::size_t i = 0; i < texts.size(); ++i)
+      sqlite3_bind_text(stmt, static_cast<int>(i + 1), texts[i].c_str(), -1, SQLITE_TRANSIENT);
+  }
+};
+
+// Every missing folder on the way, for the owner only, as configuration folders are.
+bool createFolders(const std::string& fileName) {
+  for (auto slash = fileName.find('/', 1); slash != std::string::npos;
+       slash = fileName.find('/', slash + 1)) {
+    const std::string folder = fileName.substr(0, slash);
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  }
+  return true;
+}
+
+// SQLite would create the file with the process's usual mode; the profile is private.
+bool createPrivately(const std::string& fileName) {
+  if (!createFolders(fileName)) return false;
+  // An existing file is left as it is, also one that may only be read.
+  const int fd = ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return errno == EEXIST;
+  ::close(fd);
+  return true;
+}
+
+}  // namespace
+
+std::unique_ptr<ProfileDatabase> ProfileDatabase::open(const std::string& fileName) {
+  const bool inMemory = fileName.empty();
+  if (!inMemory && !createPrivately(fileName)) return nullptr;
+  sqlite3* db = nullptr;
+  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
+  if (sqlite3_open_v2(inMemory ? ":memory:" : fileName.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    return nullptr;
+  }
+  std::unique_ptr<ProfileDatabase> profile(new ProfileDatabase(db));
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  const bool ready =
+      (inMemory || profile->execute("PRAGMA journal_mode=WAL")) &&
+      profile->execute(
+          "CREATE TABLE IF NOT EXISTS profile (app TEXT NOT NULL, key TEXT NOT NULL, "
+          "value BLOB NOT NULL, PRIMARY KEY (app, key))");
+  return ready ? std::move(profile) : nullptr;
+}
+
+ProfileDatabase::~ProfileDatabase() {
+  sqlite3_close(db_);
+}
+
+bool ProfileDatabase::execute(const char* sql) {
+  return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+std::optional<std::vector<unsigned char>> ProfileDatabase::value(const std::string& app,
+                                                                 const std::string& key) {
+  const std::lock_guard lock(mutex_);
+  Statement query(db_, "SELECT value FROM profile WHERE app = ?1 AND key = ?2");
+  query.bindTexts({app, key});
+  if (sqlite3_step(query.stmt) != SQLITE_ROW) return std::nullopt;
+  const auto* bytes = static_cast<const unsigned char*>(sqlite3_column_blob(query.stmt, 0));
+  const int size = sqlite3_column_bytes(query.stmt, 0);
+  return std::vector<unsigned char>(bytes, bytes + size);
+}
+
+std::vector<std::string> ProfileDatabase::keys(const std::string& app) {
+  const std::lock_guard lock(mutex_);
+  Statement query(db_, "SELECT key FROM profile WHERE app = ?1 ORDER BY rowid");
+  query.bindTexts({app});
+  std::vector<std::string> names;
+  while (sqlite3_step(query.stmt) == SQLITE_ROW)
+    names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(query.stmt, 0)));
+  return names;
+}
+
+bool ProfileDatabase::change(const char* sql, const std::vector<std::string>& texts,
+                             std::optional<std::string_view> blob) {
+  const std::lock_guard lock(mutex_);
+  // IMMEDIATE takes the write lock at once, so a busy profile is waited for here, not at COMMIT.
+  if (!execute("BEGIN IMMEDIATE")) return false;
+  Statement statement(db_, sql);
+  statement.bindTexts(texts);
+  if (blob) {
+    const int at = static_cast<int>(texts.size() + 1);
+    if (blob->empty()) {
+      sqlite3_bind_zeroblob(statement.stmt, at, 0);  // a null pointer would bind SQL NULL
+    } else {
+      sqlite3_bind_blob(statement.stmt, at, blob->data(), static_cast<int>(blob->size()),
+                        SQLITE_TRANSIENT);
+    }
+  }
+  const bool done = statement.stmt && sqlite3_step(statement.stmt) == SQLITE_DONE;
+  if (done && execute("COMMIT")) return true;
+  execute("ROLLBACK");
+  return false;
+}
+
+bool ProfileDatabase::write(const std::string& app, const std::string& key, const void* data,
+                            std::size_t size) {
+  // An update in place keeps the key's place in the key list.
+  return change(
+      "INSERT INTO profile (app, key, value) VALUES (?1, ?2, ?3) "
+      "ON CONFLICT (app, key) DO UPDATE SET value = excluded.value",
+      {app, key}, std::string_view(static_cast<const char*>(data), size));
+}
+
+bool ProfileDatabase::remove(const std::string& app, const std::string& key) {
+  return change("DELETE FROM profile WHERE app = ?1 AND key = ?2", {app, key});
+}
+
+bool ProfileDatabase::removeApp(const std::string& app) {
+  return change("DELETE FROM profile WHERE app = ?1", {app});
+}
+
+}  // namespace prf

@@ -1,0 +1,130 @@
+#include "print/affordability_report.h"
+
+#include <string>
+
+#include "engine/amount_text.h"
+#include "print/report_strings.h"
+#include "print/text_fields.h"
+#include "print/text_stream.h"
+#include "print/worksheet_margins.h"
+#include "print/worksheet_print_job.h"
+
+namespace {
+
+constexpr ULONG kLabelCapacity = 256;
+constexpr int kLabelColumn = 40;
+constexpr int kFieldWidth = 17;
+constexpr const char* kLineEnd = "\r\n";
+constexpr const char* kRule = "---------";
+constexpr const char* kDoubleRule = "=========";
+
+std::string amount(double x, int decimals = 2) {
+  return amountText(x, decimals);
+}
+
+// A column line: indent n, the label in 40 - n, the middle field, and the right field after
+// two blanks; a null text is a blank field.
+class ColumnWriter {
+ public:
+  ColumnWriter(TextStream& s, const StringTable& strings) : s_(s), strings_(strings) {}
+
+  std::string label(ULONG id) const { return strings_.load(id, kLabelCapacity).text(); }
+
+  void plain(int n, ULONG id, int blankLines = 0) {
+    writeBlank(s_, n);
+    s_ << strings_.load(id, kLabelCapacity);
+    end(blankLines);
+  }
+
+  void column(int n, const std::string& text, const char* middle, const char* right,
+              int blankLines = 0) {
+    writeBlank(s_, n);
+    writeLeft(s_, text, kLabelColumn - n);
+    field(middle);
+    if (right != nullptr) {
+      s_ << "  ";
+      field(right);
+    }
+    end(blankLines);
+  }
+
+  void column(int n, const std::string& text, const char* middle, const std::string& right,
+              int blankLines = 0) {
+    column(n, text, middle, right.c_str(), blankLines);
+  }
+
+  void end(int blankLines) {
+    s_ << kLineEnd;
+    for (int i = 0; i < blankLines; ++i)
+      s_ << kLineEnd;
+  }
+
+ private:
+  void field(const char* text) {
+    if (text[0] == '\0')
+      writeBlank(s_, kFieldWidth);
+    else
+      writeRight(s_, text, kFieldWidth);
+  }
+
+  TextStream& s_;
+  const StringTable& strings_;
+};
+
+constexpr const char* kBlank = "";
+
+std::string multiplyLabel(const ColumnWriter& w, double ratio) {
+  return w.label(report_string::kMultiplyBy) + amount(ratio * 100, 3) + " % :";
+}
+
+}  // namespace
+
+void WriteAffordabilityReport(const AffordabilityWorksheet& worksheet, TextStream& s,
+                              const StringTable& strings, int reportWidth) {
+  using namespace report_string;
+  const AffordabilityRecord& r = worksheet.record();
+  const int b = baseMargin(reportWidth);
+  ColumnWriter w(s, strings);
+  const std::string title = w.label(kAffordabilityTitle);
+  writeBlank(s, titleIndent(reportWidth, static_cast<int>(title.size())));
+  s << title;
+  w.end(2);
+
+  w.plain(b, kHousingRatioHeading);
+  w.plain(b + 2, kGrossIncome);
+  w.column(b + 4, w.label(kHusband), amount(r.husbandIncome).c_str(), nullptr);
+  w.column(b + 4, w.label(kWife), amount(r.wifeIncome).c_str(), amount(r.grossIncome));
+  w.column(b + 2, multiplyLabel(w, r.housingRatio), kBlank, "x " + amount(r.housingRatio, 3));
+  w.column(b + 2, kBlank, kBlank, kRule);
+  w.column(b + 2, w.label(kMaximumHousePayment), "(A)  ", amount(r.maxHousePayment));
+  w.column(b, kBlank, kBlank, kDoubleRule, 1);
+
+  w.plain(b, kDebtRatioHeading);
+  w.column(b + 2, w.label(kGrossIncome), kBlank, amount(r.grossIncome));
+  w.column(b + 2, multiplyLabel(w, r.debtRatio), kBlank, "x " + amount(r.debtRatio, 3));
+  w.column(b + 2, kBlank, kBlank, kRule);
+  w.column(b + 2, w.label(kSubtotal), "(B)  ", amount(r.maxDebtPayments), 1);
+
+  w.plain(b, kMonthlyPayments);
+  for (int i = 0; i < AffordabilityRecord::kDebtLines; ++i)
+    w.column(b + 2, worksheet.GetDebtText(i), kBlank, amount(r.debtPayments[i]));
+  w.column(b + 2, kBlank, kBlank, kRule);
+  w.column(b + 2, w.label(kTotalDebtPayments), "(C)  ", amount(r.totalDebtPayments), 1);
+  w.column(b + 2, w.label(kMaximumHousePayment), "(D)  ",
+           amount(r.maxDebtPayments - r.totalDebtPayments));
+  w.column(b, kBlank, kBlank, kDoubleRule, 2);
+  w.column(b, w.label(kMinimumPayment), "(E)  ", amount(r.maximumPayment), 1);
+  w.column(b, w.label(kAmountToBorrow) + amount(r.annualRate, 3) + " % :", kBlank,
+           amount(r.maximumAmount), 2);
+
+  w.plain(b + 4, kFootnote1);
+  w.plain(b + 4, kFootnote2);
+  w.plain(b + 4, kFootnote3);
+}
+
+PrintResult PrintAffordability(const AffordabilityWorksheet& worksheet, const StringTable& strings,
+                               const Profile& profile) {
+  return runWorksheetJob(strings, profile, [&](TextStream& stream, int reportWidth) {
+    WriteAffordabilityReport(worksheet, stream, strings, reportWidth);
+  });
+}

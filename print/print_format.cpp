@@ -1,0 +1,32 @@
+#include "print/print_format.h"
+
+#include "storage/little_endian.h"
+#include "storage/profile.h"
+
+PrintFormat::Record PrintFormat::toRecord() const {
+  Record r{};
+  r[0] = format;
+  little_endian::put(&r[4], fontSize);
+  return r;
+}
+
+PrintFormat PrintFormat::fromRecord(const Record& r) {
+  PrintFormat f;
+  f.format = r[0];
+  f.fontSize = little_endian::get<std::int32_t>(&r[4]);
+  return f;
+}
+
+PrintFormat loadPrintFormat(const Profile& profile) {
+  if (profile.KeySize(kPrintFormatKey) != PrintFormat::kRecordSize) return PrintFormat{};
+  PrintFormat::Record record{};
+  ULONG size = PrintFormat::kRecordSize;
+  profile.ReadKey(kPrintFormatKey, record.data(), size);
+  if (size != PrintFormat::kRecordSize) return PrintFormat{};
+  return PrintFormat::fromRecord(record);
+}
+
+void savePrintFormat(Profile& profile, const PrintFormat& format) {
+  const PrintFormat::Record record = format.toRecord();
+  profile.WriteKey(kPrintFormatKey, record.data(), PrintFormat::kRecordSize);
+}

@@ -1,0 +1,19 @@
+#include "print/worksheet_print_job.h"
+
+#include "print/line_printer_job.h"
+#include "print/print_setup.h"
+#include "print/text_stream.h"
+
+PrintResult runWorksheetJob(const StringTable& strings, const Profile& profile,
+                            const std::function<void(TextStream&, int reportWidth)>& compose) {
+  const PrintSetup setup = loadPrintSetup(profile);
+  if (setup.useDriver != 0) return driverUnavailable();
+  LinePrinter printer;
+  setLinePrinterPort(printer, setup);
+  printer.setLinesPerPage(kWorksheetLinesPerPage);
+  return runLinePrinterJob(printer, strings, [&compose](ReportOutput& output) {
+    TextStream stream;
+    compose(stream, kWorksheetLinePrinterWidth);
+    output.WriteStream(stream);
+  });
+}

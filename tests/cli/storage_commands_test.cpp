@@ -1,0 +1,158 @@
+// kavro-cli save, show and --file, run as a program on loan files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+
+#include <nlohmann/json.hpp>
+
+#include "cli_run.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+class LoanFileFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::random_device seed;
+    folder_ =
+        std::filesystem::temp_directory_path() / ("kavro-cli-files-" + std::to_string(seed()));
+    std::filesystem::create_directory(folder_);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+  std::string file(const char* name) const { return (folder_ / name).string(); }
+  Json shown(const std::string& name) {
+    const CliRun run = runCli({"show", name, "--json"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    return Json::parse(run.out);
+  }
+
+  std::filesystem::path folder_;
+};
+
+TEST_F(LoanFileFolder, SavedLoanShowsWithItsEditsAndResetWorksheets) {
+  const std::string name = file("car.kav");
+  const CliRun saved = runCli(
+      joined({"save", name}, joined(workedLoan(), {"--description", "Car", "--edit", "3:x2",
+                                                   "--edit", "5:x1:late=5", "--edit", "7:x1"})));
+  ASSERT_EQ(saved.exitCode, 0) << saved.err;
+  EXPECT_EQ(saved.out, "");
+  EXPECT_EQ(std::filesystem::file_size(name), 896u) << "two of the three edits are stored";
+  const Json doc = shown(name);
+  const Json& loan = doc["loan"];
+  EXPECT_EQ(loan["description"], "Car");
+  EXPECT_NEAR(loan["payment"].get<double>(), 888.4878867834, 1e-9);
+  EXPECT_EQ(loan["solved"], "payment");
+  EXPECT_EQ(loan["solvedFigure"], 0);
+  EXPECT_EQ(loan["compounding"], 4);
+  EXPECT_EQ(loan["frequency"], 3);
+  EXPECT_EQ(loan["rule"], 0);
+  EXPECT_EQ(loan["daysPerYear"], 365);
+  EXPECT_EQ(loan["dateFormat"], 2);
+  EXPECT_EQ(loan["figureStates"], 0x25) << "amount and rate entered, payment computed";
+  EXPECT_EQ(loan["termStates"].get<int>() & 3, 1);
+  EXPECT_EQ(loan["loanDate"], "01/01/1996");
+  ASSERT_EQ(doc["edits"].size(), 2u);
+  EXPECT_EQ(doc["edits"][0]["paymentNumber"], 3);
+  EXPECT_EQ(doc["edits"][0]["kind"], 2);
+  EXPECT_EQ(doc["edits"][1]["lateCharge"], 5.0);
+  EXPECT_EQ(doc["affordability"]["housingRatio"], 0.28);
+  EXPECT_EQ(doc["affordability"]["years"], 30);
+  EXPECT_EQ(doc["affordability"]["debts"].size(), 9u);
+  EXPECT_EQ(doc["vulnerability"]["threshold3"], 1000.0);
+}
+
+TEST_F(LoanFileFolder, MethodsAndFigureSurviveTheFile) {
+  const std::string name = file("weekly.kav");
+  ASSERT_EQ(runCli(joined({"save", name, "--solve", "amount", "--payment", "100"},
+                          {"--rate", "10", "--years", "2", "--loan-date", "03/01/1996",
+                           "--frequency", "weekly", "--compounding", "daily", "--days-per-year",
+                           "360", "--rule", "us", "--date-format", "11"}))
+                .exitCode,
+            0);
+  const Json loan = shown(name)["loan"];
+  EXPECT_EQ(loan["solved"], "amount");
+  EXPECT_EQ(loan["frequency"], 0);
+  EXPECT_EQ(loan["compounding"], 0);
+  EXPECT_EQ(loan["daysPerYear"], 360);
+  EXPECT_EQ(loan["rule"], 1);
+  EXPECT_EQ(loan["dateFormat"], 11);
+  const CliRun again = runCli({"solve", "--file", name, "--json"});
+  ASSERT_EQ(again.exitCode, 0) << again.err;
+  EXPECT_EQ(Json::parse(again.out)["amount"], loan["amount"]) << "solved for the saved figure";
+}
+
+TEST_F(LoanFileFolder, OptionsApplyOnTopOfTheFile) {
+  const std::string name = file("car.kav");
+  ASSERT_EQ(runCli(joined({"save", name, "--edit", "3:x2"}, workedLoan())).exitCode, 0);
+  const CliRun solved = runCli({"solve", "--file", name, "--rate", "10", "--json"});
+  ASSERT_EQ(solved.exitCode, 0) << solved.err;
+  const Json loan = Json::parse(solved.out);
+  EXPECT_EQ(loan["annualRate"], 10.0);
+  EXPECT_EQ(loan["amount"], 10000.0);
+  EXPECT_EQ(loan["firstPaymentDate"], "02/01/1996") << "the file's dates stay";
+  const CliRun scheduled = runCli({"schedule", "--file", name, "--edit", "4:x3", "--json"});
+  ASSERT_EQ(scheduled.exitCode, 0) << scheduled.err;
+  const Json edits = Json::parse(scheduled.out)["edits"];
+  ASSERT_EQ(edits.size(), 2u) << "the file's edit and the new one";
+  EXPECT_EQ(edits[0]["paymentNumber"], 3);
+  EXPECT_EQ(edits[1]["paymentNumber"], 4);
+}
+
+struct FileProblemCase {
+  const char* name;
+  std::vector<std::string> args;  // "FILE" stands for the damaged file
+  int exitCode;
+  const char* mention;
+  bool writesOutput;
+};
+
+TEST_F(LoanFileFolder, DamagedAndMissingFilesAreReported) {
+  const std::string good = file("good.kav");
+  ASSERT_EQ(runCli(joined({"save", good}, workedLoan())).exitCode, 0);
+  std::ifstream in(good, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::string damaged = file("damaged.kav");
+  std::ofstream(damaged, std::ios::binary) << bytes.substr(0, 400);
+  const std::string missing = file("none/none.kav");
+  const FileProblemCase cases[] = {
+      {"show a damaged file", {"show", damaged}, 1, "Work may be incomplete due to error!", true},
+      {"show a damaged file as JSON", {"show", damaged, "--json"}, 1, "incomplete", true},
+      {"solve from a damaged file", {"solve", "--file", damaged}, 1, "incomplete", true},
+      {"show a missing file", {"show", missing}, 1, "Open error ", false},
+      {"solve from a missing file", {"solve", "--file", missing}, 1, "Open error ", false},
+      {"save into a missing folder", joined({"save", missing}, workedLoan()), 1, "Open error ",
+       false},
+      {"save an unsolvable loan", {"save", good, "--amount", "5"}, 1, "Missing period", false},
+      {"show without a file", {"show"}, 2, "FILE", false},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = runCli(c.args);
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.name << ": " << run.err;
+    const std::vector<std::string> lines = textLines(run.err);
+    ASSERT_EQ(lines.size(), 1u) << c.name << ": " << run.err;
+    EXPECT_NE(lines[0].find(c.mention), std::string::npos) << c.name << ": " << lines[0];
+    EXPECT_EQ(!run.out.empty(), c.writesOutput) << c.name;
+  }
+  std::ifstream after(good, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(after), std::istreambuf_iterator<char>()),
+            bytes)
+      << "a refused save leaves the file";
+}
+
+TEST_F(LoanFileFolder, ShowWritesEverythingReadably) {
+  const std::string name = file("car.kav");
+  ASSERT_EQ(runCli(joined({"save", name, "--description", "Car", "--edit", "3:x2"}, workedLoan()))
+                .exitCode,
+            0);
+  const CliRun run = runCli({"show", name});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  for (const char* text : {"Car", "888.49", "Payment edits: 1", "payment 3: kind 2",
+                           "Mortgage affordability", "Financial vulnerability", "Rating"})
+    EXPECT_NE(run.out.find(text), std::string::npos) << text;
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+#include "platform/dos/dos_file.h"
+
+#include <gtest/gtest.h>
+
+#include <pthread.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "support/child_process.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+constexpr ULONG kReadShared = OPEN_FLAGS_SEQUENTIAL | OPEN_SHARE_DENYNONE | OPEN_ACCESS_READONLY;
+constexpr ULONG kWriteAlone =
+    OPEN_FLAGS_SEQUENTIAL | OPEN_SHARE_DENYREADWRITE | OPEN_ACCESS_READWRITE;
+constexpr ULONG kCreateOrReplace = OPEN_ACTION_CREATE_IF_NEW | OPEN_ACTION_REPLACE_IF_EXISTS;
+
+struct OpenCase {
+  const char* name;
+  const char* file;  // relative to the scratch folder, which holds "data" ("abc") and "sub/"
+  ULONG flags;
+  ULONG mode;
+  APIRET rc;
+  ULONG action;
+  const char* contentAfter;  // nullptr: the file must not exist afterwards
+};
+
+const std::string kLongPart(300, 'x');
+
+const OpenCase kOpenCases[] = {
+    {"open existing", "data", OPEN_ACTION_OPEN_IF_EXISTS, kReadShared, NO_ERROR, FILE_EXISTED,
+     "abc"},
+    {"open missing", "none", OPEN_ACTION_OPEN_IF_EXISTS, kReadShared, ERROR_FILE_NOT_FOUND, 0,
+     nullptr},
+    {"open in missing folder", "gone/none", OPEN_ACTION_OPEN_IF_EXISTS, kReadShared,
+     ERROR_PATH_NOT_FOUND, 0, nullptr},
+    {"replace existing", "data", kCreateOrReplace, kWriteAlone, NO_ERROR, FILE_TRUNCATED, ""},
+    {"create missing", "none", kCreateOrReplace, kWriteAlone, NO_ERROR, FILE_CREATED, ""},
+    {"create only, existing", "data", OPEN_ACTION_CREATE_IF_NEW, kWriteAlone, ERROR_OPEN_FAILED, 0,
+     "abc"},
+    {"folder for writing", "sub", OPEN_ACTION_OPEN_IF_EXISTS, kWriteAlone, ERROR_ACCESS_DENIED, 0,
+     nullptr},
+    {"folder for reading", "sub", OPEN_ACTION_OPEN_IF_EXISTS, kReadShared, ERROR_ACCESS_DENIED, 0,
+     nullptr},
+    {"name too long", kLongPart.c_str(), kCreateOrReplace, kWriteAlone, ERROR_FILENAME_EXCED_RANGE,
+     0, nullptr},
+    {"bad access mode", "data", OPEN_ACTION_OPEN_IF_EXISTS, 0x0043, ERROR_INVALID_PARAMETER, 0,
+     "abc"},
+    {"no share mode", "data", OPEN_ACTION_OPEN_IF_EXISTS, OPEN_ACCESS_READONLY,
+     ERROR_INVALID_PARAMETER, 0, "abc"},
+};
+
+TEST(DosOpen, FollowsOpenActionsAndReportsOs2Codes) {
+  for (const auto& c : kOpenCases) {
+    ScratchFolder folder;
+    writeBytes(folder.file("data"), "abc");
+    std::filesystem::create_directory(folder.file("sub"));
+    HFILE file = 0;
+    ULONG action = 0;
+    const std::string name = folder.file(c.file);
+    EXPECT_EQ(DosOpen(name.c_str(), &file, &action, 0, FILE_NORMAL, c.flags, c.mode, nullptr), c.rc)
+        << c.name;
+    EXPECT_EQ(action, c.action) << c.name;
+    if (c.rc == NO_ERROR) {
+      EXPECT_NE(file, 0u) << c.name;
+      EXPECT_EQ(DosClose(file), NO_ERROR) << c.name;
+    }
+    if (c.contentAfter) {
+      EXPECT_EQ(fileBytes(name), c.contentAfter) << c.name;
+    } else if (std::string(c.file) != "sub") {
+      std::error_code tooLong;
+      EXPECT_FALSE(std::filesystem::exists(name, tooLong)) << c.name;
+    }
+  }
+}
+
+struct ShareCase {
+  const char* name;
+  ULONG firstMode;
+  ULONG secondFlags;
+  ULONG secondMode;
+  APIRET secondRc;
+};
+
+const ShareCase kShareCases[] = {
+    {"reader while writing", kWriteAlone, OPEN_ACTION_OPEN_IF_EXISTS, kReadShared,
+     ERROR_SHARING_VIOLATION},
+    {"second writer while writing", kWriteAlone, kCreateOrReplace, kWriteAlone,
+     ERROR_SHARING_VIOLATION},
+    {"two readers", kReadShared, OPEN_ACTION_OPEN_IF_EXISTS, kReadShared, NO_ERROR},
+    {"writer while reading", kReadShared, kCreateOrReplace, kWriteAlone, ERROR_SHARING_VIOLATION},
+};
+
+TEST(DosOpen, ShareModesRefuseWithoutWaiting) {
+  for (const auto& c : kShareCases) {
+    ScratchFolder folder;
+    const std::string name = folder.file("data");
+    writeBytes(name, "abc");
+    HFILE first = 0, second = 0;
+    ULONG action = 0;
+    ASSERT_EQ(DosOpen(name.c_str(), &first, &action, 0, FILE_NORMAL, OPEN_ACTION_OPEN_IF_EXISTS,
+                      c.firstMode, nullptr),
+              NO_ERROR)
+        << c.name;
+    EXPECT_EQ(DosOpen(name.c_str(), &second, &action, 0, FILE_NORMAL, c.secondFlags, c.secondMode,
+                      nullptr),
+              c.secondRc)
+        << c.name;
+    // A refused replacing open must leave the holder's bytes alone.
+    EXPECT_EQ(fileBytes(name), "abc") << c.name;
+    if (c.secondRc == NO_ERROR) DosClose(second);
+    DosClose(first);
+    EXPECT_EQ(DosOpen(name.c_str(), &second, &action, 0, FILE_NORMAL, c.secondFlags, c.secondMode,
+                      nullptr),
+              NO_ERROR)
+        << c.name << ": once the first file is closed";
+    DosClose(second);
+  }
+}
+
+class OpenFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ULONG action = 0;
+    ASSERT_EQ(DosOpen(name_.c_str(), &file_, &action, 0, FILE_NORMAL, kCreateOrReplace, kWriteAlone,
+                      nullptr),
+              NO_ERROR);
+  }
+  void TearDown() override { DosClose(file_); }
+  ULONG position() {
+    ULONG at = 0;
+    EXPECT_EQ(DosSetFilePtr(file_, 0, FILE_CURRENT, &at), NO_ERROR);
+    return at;
+  }
+
+  ScratchFolder folder_;
+  std::string name_ = folder_.file("data");
+  HFILE file_ = 0;
+};
+
+TEST_F(OpenFile, WritesReadsAndMoves) {
+  ULONG count = 0;
+  ASSERT_EQ(DosWrite(file_, "abcdef", 6, &count), NO_ERROR);
+  EXPECT_EQ(count, 6u);
+  ULONG at = 99;
+  ASSERT_EQ(DosSetFilePtr(file_, 2, FILE_BEGIN, &at), NO_ERROR);
+  EXPECT_EQ(at, 2u);
+  char buffer[8] = {};
+  ASSERT_EQ(DosRead(file_, buffer, 8, &count), NO_ERROR);
+  EXPECT_EQ(count, 4u);
+  EXPECT_EQ(std::string(buffer, count), "cdef");
+  ASSERT_EQ(DosRead(file_, buffer, 8, &count), NO_ERROR);
+  EXPECT_EQ(count, 0u) << "reading at the end delivers nothing";
+  ASSERT_EQ(DosSetFilePtr(file_, -1, FILE_END, &at), NO_ERROR);
+  EXPECT_EQ(at, 5u);
+  EXPECT_EQ(DosSetFilePtr(file_, -6, FILE_CURRENT, &at), ERROR_NEGATIVE_SEEK);
+  EXPECT_EQ(position(), 5u) << "a refused move leaves the position";
+  ASSERT_EQ(DosSetFileSize(file_, 3), NO_ERROR);
+  ASSERT_EQ(DosResetBuffer(file_), NO_ERROR);
+  EXPECT_EQ(fileBytes(name_), "abc");
+  EXPECT_EQ(DosSetFilePtr(file_, 0, 7, &at), ERROR_INVALID_PARAMETER);
+}
+
+TEST_F(OpenFile, FullDiskFailsTheWriteAndCountsWhatArrived) {
+  const int rc = runInChild([&] {
+    limitFileSize(10);
+    ULONG count = 0;
+    const APIRET result = DosWrite(file_, "0123456789ABCDEFGHIJ", 20, &count);
+    return result == ERROR_DISK_FULL && count == 10 ? 0 : 1;
+  });
+  EXPECT_EQ(rc, 0);
+  EXPECT_EQ(fileBytes(name_), "0123456789");
+}
+
+TEST(DosWrite, PipeWithoutReaderIsABrokenPipeNotTheEndOfTheProgram) {
+  const int rc = runInChild([] {
+    int ends[2];
+    if (pipe(ends) != 0) return 2;
+    close(ends[0]);
+    ULONG count = 0;
+    if (DosWrite(static_cast<HFILE>(ends[1]), "abc", 3, &count) != ERROR_BROKEN_PIPE) return 3;
+    sigset_t pending, mask;
+    sigpending(&pending);
+    pthread_sigmask(SIG_SETMASK, nullptr, &mask);
+    if (sigismember(&pending, SIGPIPE) == 1) return 4;  // the raised signal was taken back
+    if (sigismember(&mask, SIGPIPE) == 1) return 5;     // and the thread's mask is restored
+    return count == 0 ? 0 : 6;
+  });
+  EXPECT_EQ(rc, 0) << "a child ended by SIGPIPE reports a code other than 0";
+}
+
+TEST(DosClose, RefusesTheEmptyHandle) {
+  EXPECT_EQ(DosClose(0), ERROR_INVALID_HANDLE);
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <string>
+
+#include "print/print_format.h"
+#include "print/print_setup.h"
+#include "print/report_fixture.h"
+
+namespace {
+
+class PrintSettingsTest : public ReportTest {};
+
+std::string bytes(const void* data, std::size_t n) {
+  return std::string(static_cast<const char*>(data), n);
+}
+
+TEST_F(PrintSettingsTest, DefaultsStandWithoutEntries) {
+  const PrintSetup setup = loadPrintSetup(profile());
+  EXPECT_EQ(setup.useDriver, 1);
+  EXPECT_EQ(setup.port, 1);
+  EXPECT_EQ(setup.linesPerPage, 58);
+  EXPECT_EQ(setup.shiftRight, 0);
+  EXPECT_EQ(bytes(setup.setupString, 26), std::string("\x1b(s17H") + std::string(20, '\0'));
+  const PrintFormat format = loadPrintFormat(profile());
+  EXPECT_EQ(format.format, 2);
+  EXPECT_EQ(format.fontSize, 8);
+}
+
+TEST_F(PrintSettingsTest, SetupRecordLayoutIsLittleEndianWithTheStringAtEight) {
+  PrintSetup setup;
+  setup.useDriver = 0;
+  setup.port = 3;
+  setup.linesPerPage = 0x0158;  // 344: both bytes show
+  setup.shiftRight = -2;
+  std::memset(setup.setupString, 0, sizeof setup.setupString);
+  std::memcpy(setup.setupString, "ABCDEFGHIJKLMNOPQRSTUVWXY", 25);
+  savePrintSetup(profile(), setup);
+  ASSERT_EQ(profile().KeySize(kPrintSetupKey), 34u);
+  std::array<char, 34> stored{};
+  ULONG size = stored.size();
+  profile().ReadKey(kPrintSetupKey, stored.data(), size);
+  EXPECT_EQ(bytes(stored.data(), 34), std::string("\0\0\3\0\x58\x01\xfe\xff", 8) +
+                                          "ABCDEFGHIJKLMNOPQRSTUVWXY" + std::string(1, '\0'));
+  const PrintSetup back = loadPrintSetup(profile());
+  EXPECT_EQ(back.useDriver, 0);
+  EXPECT_EQ(back.port, 3);
+  EXPECT_EQ(back.linesPerPage, 0x0158);
+  EXPECT_EQ(back.shiftRight, -2);
+  EXPECT_STREQ(back.setupString, "ABCDEFGHIJKLMNOPQRSTUVWXY");
+}
+
+TEST_F(PrintSettingsTest, FormatRecordLayoutIgnoresItsReservedBytes) {
+  const char stored[8] = {1, 'x', 'y', 'z', 14, 0, 0, 0};
+  profile().WriteKey(kPrintFormatKey, stored, 8);
+  const PrintFormat format = loadPrintFormat(profile());
+  EXPECT_EQ(format.format, 1);
+  EXPECT_EQ(format.fontSize, 14);
+  savePrintFormat(profile(), format);
+  std::array<char, 8> saved{};
+  ULONG size = saved.size();
+  profile().ReadKey(kPrintFormatKey, saved.data(), size);
+  EXPECT_EQ(bytes(saved.data(), 8), std::string("\1\0\0\0\x0e\0\0\0", 8));
+}
+
+struct SizeCase {
+  const char* name;
+  ULONG size;
+};
+
+TEST_F(PrintSettingsTest, EntriesOfAnotherSizeAreIgnored) {
+  const SizeCase cases[] = {{"one byte short", 33}, {"one byte over", 35}, {"tiny", 1}};
+  for (const auto& c : cases) {
+    const std::string junk(c.size, '\x07');
+    profile().WriteKey(kPrintSetupKey, junk.data(), c.size);
+    profile().WriteKey(kPrintFormatKey, junk.data(), c.size == 33 ? 7 : c.size == 35 ? 9 : 1);
+    const PrintSetup setup = loadPrintSetup(profile());
+    EXPECT_EQ(setup.useDriver, 1) << c.name;
+    EXPECT_EQ(setup.linesPerPage, 58) << c.name;
+    EXPECT_STREQ(setup.setupString, "\x1b(s17H") << c.name;
+    EXPECT_EQ(loadPrintFormat(profile()).format, 2) << c.name;
+  }
+}
+
+TEST_F(PrintSettingsTest, StoredSetupStringWithoutTerminatorIsCutTo25Characters) {
+  std::string record(8, '\0');
+  record[0] = 0;
+  record[2] = 1;
+  record[4] = 60;
+  record += std::string(26, 'Z');
+  profile().WriteKey(kPrintSetupKey, record.data(), 34);
+  const PrintSetup setup = loadPrintSetup(profile());
+  EXPECT_EQ(std::string(setup.setupString), std::string(25, 'Z'));
+}
+
+}  // namespace

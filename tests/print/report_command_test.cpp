@@ -1,0 +1,146 @@
+// kavro-cli report, run as a user runs it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "support/scratch_folder.h"
+
+namespace {
+
+struct CommandRun {
+  int exitCode;
+  std::string out;
+  std::string err;
+};
+
+CommandRun runReport(const std::string& arguments, const std::string& environment = "") {
+  ScratchFolder folder;
+  const std::string out = folder.file("out"), err = folder.file("err");
+  const std::string command =
+      environment + " " + KAVRO_CLI_PATH + " report " + arguments + " >" + out + " 2>" + err;
+  const int status = std::system(command.c_str());
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, fileBytes(out), fileBytes(err)};
+}
+
+std::string expected(const std::string& name) {
+  return fileBytes(std::string(KAVRO_TEST_DATA) + "/reports/" + name);
+}
+
+const std::string kOriginalLoan =
+    "schedule --amount 8000 --rate 10 --years 2 --loan-date 01/15/1996 --first-payment "
+    "02/15/1996 --edit 4:x2 --format original --lines-per-page 42";
+const std::string kBothLoan =
+    "schedule --amount 25000 --rate 8.5 --years 5 --loan-date 01/15/1996 --first-payment "
+    "02/15/1996 --description 'Kitchen remodel and new roof, phase one.' --edit 3:x2 "
+    "--edit 10:=1000:late=25 --lines-per-page 40";
+const std::string kUserLoan =
+    "schedule --amount 12000 --rate 7.25 --years 3 --months 6 --compounding daily --frequency "
+    "quarterly --loan-date 03/01/1997 --first-payment 06/01/1997 --description 'Used delivery "
+    "van for the bakery, 1997.' --edit 2:x3:late=12.5 --edit 5:none --format user "
+    "--shift-right 5 --setup-string \"$(printf '\\033(s17H')\"";
+
+TEST(ReportCommand, WritesTheLinePrinterBytesToStandardOutput) {
+  struct Case {
+    const char* name;
+    std::string arguments;
+    const char* file;
+  };
+  const Case cases[] = {
+      {"original, page 2 after a year line", kOriginalLoan, "original_no_description.txt"},
+      {"both, the default format", kBothLoan, "both_description_40.txt"},
+      {"user, shift and setup string", kUserLoan, "user_description_39.txt"},
+  };
+  for (const auto& c : cases) {
+    const CommandRun run = runReport(c.arguments);
+    EXPECT_EQ(run.exitCode, 0) << c.name << ": " << run.err;
+    EXPECT_EQ(run.out, expected(c.file)) << c.name;
+    EXPECT_EQ(run.err, "") << c.name;
+  }
+}
+
+TEST(ReportCommand, WritesToAFileOrAPort) {
+  ScratchFolder folder;
+  const std::string file = folder.file("report.txt");
+  CommandRun run = runReport(kOriginalLoan + " --output " + file);
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(fileBytes(file), expected("original_no_description.txt"));
+
+  const std::string port = folder.file("lpt2");
+  run = runReport(kOriginalLoan + " --lpt 2", "KAVRO_LPT2=" + port);
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(fileBytes(port), expected("original_no_description.txt"));
+}
+
+TEST(ReportCommand, FailuresExitWithTheirMessage) {
+  struct Case {
+    const char* name;
+    std::string arguments;
+    std::string environment;
+    int exitCode;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"loan not complete", "schedule --amount 8000 --years 2", "", 1,
+       "Missing period, rate, or an amount."},
+      {"port that cannot be opened", kOriginalLoan + " --lpt 3", "KAVRO_LPT3=/no/such/folder/lpt",
+       3, "Open error LPT3"},
+      {"device that stops accepting", kOriginalLoan + " --lpt 1", "KAVRO_LPT1=/dev/full", 3,
+       "Work may be incomplete due to error!"},
+      {"output in a missing folder", kOriginalLoan + " --output /no/such/folder/r.txt", "", 3,
+       "Open error /no/such/folder/r.txt"},
+      {"file that cannot be opened", "qualify --file /no/such/loan.kav", "", 1,
+       "Open error /no/such/loan.kav"},
+      {"schedule of a missing file", "schedule --file /no/such/x.kav --amount 5", "", 1,
+       "Open error /no/such/x.kav"},
+      {"lines per page out of range", "schedule --amount 1 --lines-per-page 89", "", 2, "89"},
+      {"setup string too long", kOriginalLoan + " --setup-string " + std::string(26, 'S'), "", 2,
+       "at most 25"},
+      {"unknown format", "schedule --amount 1 --format wide", "", 2, "wide"},
+  };
+  for (const auto& c : cases) {
+    const CommandRun run = runReport(c.arguments, c.environment);
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.name << ": " << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << c.name << ": " << run.err;
+    if (c.exitCode != 3) {
+      EXPECT_EQ(run.out, "") << c.name;
+    }
+  }
+}
+
+TEST(ReportCommand, ReportsOfALoanFile) {
+  const std::string file = std::string(KAVRO_TEST_DATA) + "/loan_car.kav";
+  const CommandRun qualify = runReport("qualify --file " + file);
+  EXPECT_EQ(qualify.exitCode, 0) << qualify.err;
+  const std::string title = std::string(24, ' ') + "Mortgage Affordability Worksheet\r\n\r\n";
+  EXPECT_EQ(qualify.out.substr(0, title.size()), title);
+  EXPECT_NE(qualify.out.find("    Husband:" + std::string(37, ' ') + "3,000.00\r\n"),
+            std::string::npos);
+  const CommandRun vulnerability = runReport("vulnerability --file " + file + " --shift-right 2");
+  EXPECT_EQ(vulnerability.exitCode, 0) << vulnerability.err;
+  const std::string shifted =
+      "  " + std::string(23, ' ') + "Financial Vulnerability Assessment\r  \n";
+  EXPECT_EQ(vulnerability.out.substr(0, shifted.size()), shifted);
+
+  // The file's loan, solved when it was saved, with its own edits: 10,000 at 12 % over a year.
+  const CommandRun schedule = runReport("schedule --format user --file " + file);
+  EXPECT_EQ(schedule.exitCode, 0) << schedule.err;
+  EXPECT_EQ(schedule.out.substr(0, 42), "Kavro" + std::string(33, ' ') + "Car ");
+  EXPECT_NE(schedule.out.find("       Amount    :    10,000.00\r\n"), std::string::npos);
+
+  // Options apply on top of the file's loan.
+  const CommandRun changed = runReport("schedule --format user --amount 12000 --file " + file);
+  EXPECT_EQ(changed.exitCode, 0) << changed.err;
+  EXPECT_NE(changed.out.find("       Amount    :    12,000.00\r\n"), std::string::npos);
+
+  // A damaged file prints what it holds, then says so.
+  const CommandRun damaged =
+      runReport("vulnerability --file " + std::string(KAVRO_TEST_DATA) + "/loan_record_short.kav");
+  EXPECT_EQ(damaged.exitCode, 1);
+  EXPECT_NE(damaged.err.find("Work may be incomplete due to error!"), std::string::npos);
+  EXPECT_NE(damaged.out.find("Financial Vulnerability Assessment"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "storage/data_file.h"
+#include "storage/document_file.h"
+#include "storage/document_fixtures.h"
+#include "storage/loan_records.h"
+#include "storage/worksheet_records.h"
+#include "support/data_files.h"
+
+namespace {
+
+std::string written(DocumentSet& set) {
+  ScratchFolder folder;
+  const std::string name = folder.file("out.kav");
+  DataFile file(name.c_str());
+  EXPECT_EQ(file.Open(DataFile::kOutput), NO_ERROR);
+  EXPECT_EQ(WriteLoanRecords(file, set.loan), NO_ERROR);
+  EXPECT_EQ(WriteAffordabilityRecord(file, set.affordability), NO_ERROR);
+  EXPECT_EQ(WriteVulnerabilityRecord(file, set.vulnerability), NO_ERROR);
+  file.Close();
+  return fileBytes(name);
+}
+
+TEST(LoanFileWriters, WriteTheFixtureByteForByte) {
+  DocumentSet set;
+  fillCarDocuments(set);
+  const std::string bytes = written(set);
+  const std::string fixture = readFixture("loan_car.kav");
+  ASSERT_EQ(bytes.size(), fixture.size());
+  for (std::size_t i = 0; i < bytes.size(); ++i)
+    ASSERT_EQ(static_cast<int>(static_cast<unsigned char>(bytes[i])),
+              static_cast<int>(static_cast<unsigned char>(fixture[i])))
+        << "first difference at byte " << i;
+  EXPECT_FALSE(set.loan.changed);
+  EXPECT_FALSE(set.affordability.changed());
+  EXPECT_FALSE(set.vulnerability.changed());
+}
+
+TEST(LoanFileWriters, NewLoanIs821BytesAndDescriptionHasNoTerminator) {
+  DocumentSet set;
+  EXPECT_EQ(written(set).size(), 821u);
+  set.loan.setDescription("Car");
+  const std::string bytes = written(set);
+  EXPECT_EQ(bytes.size(), 824u);
+  EXPECT_EQ(bytes.substr(10, 3), std::string("C\xA5\x00", 3)) << "payload length 165";
+  EXPECT_EQ(bytes.substr(175, 4), "Car1") << "the record after the text follows at once";
+}
+
+TEST(LoanFileWriters, OnlyEditsThatChangeSomethingAreStored) {
+  struct EditCase {
+    const char* name;
+    std::uint8_t kind;
+    double lateCharge;
+    bool stored;
+  };
+  const EditCase cases[] = {
+      {"same payment, no charge", kEditPaymentX1, 0.0, false},
+      {"same payment with a late charge", kEditPaymentX1, 5.0, true},
+      {"no edit, no charge", kEditNone, 0.0, false},
+      {"double", kEditPaymentX2, 0.0, true},
+      {"triple", kEditPaymentX3, 0.0, true},
+      {"entered value", kEditEnteredValue, 0.0, true},
+  };
+  for (const auto& c : cases) {
+    DocumentSet set;
+    addEdit(set.loan, c.lateCharge, 100.0, 100.0, c.kind, 4);
+    EXPECT_EQ(written(set).size(), c.stored ? 857u : 821u) << c.name;
+  }
+}
+
+TEST(LoanFileWriters, DoNothingOnAClosedFile) {
+  DocumentSet set;
+  set.loan.changed = true;
+  set.affordability.markChanged();
+  DataFile file("/nonexistent/never");
+  EXPECT_EQ(WriteLoanRecords(file, set.loan), DataFile::kRefused);
+  EXPECT_EQ(WriteAffordabilityRecord(file, set.affordability), DataFile::kRefused);
+  EXPECT_TRUE(set.loan.changed);
+  EXPECT_TRUE(set.affordability.changed());
+}
+
+TEST(LoanFileReaders, LoadTheFixture) {
+  DocumentSet set;
+  set.loan.changed = true;
+  ASSERT_TRUE(LoadDocuments(fixturePath("loan_car.kav").c_str(), set.documents()).ok());
+  const Loan& loan = set.loan;
+  EXPECT_STREQ(loan.description, "Car");
+  EXPECT_EQ(loan.loanDate, Date(1, 1, 1996));
+  EXPECT_EQ(loan.firstPaymentDate, Date(2, 1, 1996));
+  EXPECT_EQ(loan.amount, 10000.0);
+  EXPECT_EQ(loan.annualRate, 12.0);
+  EXPECT_EQ(loan.years, 1);
+  EXPECT_NEAR(loan.payment, 888.48788678, 1e-8) << "solved again from the stored inputs";
+  EXPECT_EQ(loan.figureStates, 0x25);
+  EXPECT_EQ(loan.solvedFigure, kSolvedPayment);
+  EXPECT_TRUE(loan.complete);
+  EXPECT_EQ(loan.compounding, kCompoundMonthly);
+  EXPECT_EQ(loan.paymentFrequency, kPayMonthly);
+  EXPECT_EQ(loan.daysPerYear, 365);
+  EXPECT_FALSE(loan.changed);
+  EXPECT_FALSE(loan.originalScheduleBuilt);
+  ASSERT_EQ(loan.edits.count, 2);
+  const PaymentEdit& first = *loan.edits.first;
+  EXPECT_EQ(first.kind, kEditPaymentX2);
+  EXPECT_EQ(first.paymentNumber, 3);
+  EXPECT_EQ(first.plannedPayment, 1777.0);
+  EXPECT_EQ(loan.edits.last->lateCharge, 5.0);
+  EXPECT_EQ(loan.edits.last->paymentNumber, 5);
+
+  const AffordabilityRecord& a = set.affordability.record();
+  EXPECT_EQ(a.grossIncome, 5000.0);
+  EXPECT_EQ(a.totalDebtPayments, 500.0);
+  EXPECT_EQ(a.maximumPayment, 1300.0);
+  EXPECT_STREQ(set.affordability.GetDebtText(2), "Personal loan");
+  AffordabilityWorksheet recomputed;
+  recomputed.restore(carAffordability());
+  recomputed.Recalculate();
+  EXPECT_EQ(a.maximumAmount, recomputed.record().maximumAmount) << "recalculated on loading";
+  EXPECT_NE(a.maximumAmount, 123456.5);
+  EXPECT_FALSE(set.affordability.changed());
+
+  const VulnerabilityRecord& v = set.vulnerability.record();
+  EXPECT_EQ(v.test1Sign, '-');
+  EXPECT_EQ(v.test2Sign, '+');
+  EXPECT_EQ(v.test3Sign, '+');
+  EXPECT_EQ(v.plusCount, 2);
+  EXPECT_FALSE(set.vulnerability.changed());
+}
+
+struct ReadCase {
+  const char* name;
+  const char* fixture;
+  bool damaged;
+  const char* description;  // nullptr: the loan stays reset
+  int edits;
+  bool affordabilityLoaded;
+  bool vulnerabilityLoaded;
+};
+
+const ReadCase kReadCases[] = {
+    {"header and loan only", "loan_only.kav", false, "Car", 0, false, false},
+    {"first record is the worksheet", "worksheets_only.kav", false, nullptr, 0, true, true},
+    {"edit of length 40 is skipped", "edit_of_length_40.kav", true, "Car", 2, true, true},
+    {"loan record shorter than 162 bytes", "loan_record_short.kav", true, nullptr, 0, true, true},
+    {"description length past the payload", "description_past_payload.kav", true, "Boat", 0, true,
+     true},
+    {"description longer than 40", "description_too_long.kav", true,
+     "DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD", 0, true, true},
+    {"worksheet years no loan period holds", "worksheet_years_overflow.kav", true, "Car", 0, true,
+     true},
+    {"unexpected record ends the load", "unexpected_record.kav", true, "Car", 0, false, false},
+};
+
+TEST(LoanFileReaders, FollowTheReadingRules) {
+  for (const auto& c : kReadCases) {
+    DocumentSet set;
+    const FileOutcome outcome = LoadDocuments(fixturePath(c.fixture).c_str(), set.documents());
+    EXPECT_EQ(outcome.problem, c.damaged ? FileProblem::kIncomplete : FileProblem::kNone) << c.name;
+    EXPECT_STREQ(set.loan.description, c.description ? c.description : "") << c.name;
+    EXPECT_EQ(set.loan.amount, c.description ? 10000.0 : 0.0) << c.name;
+    EXPECT_EQ(set.loan.edits.count, c.edits) << c.name;
+    EXPECT_EQ(set.affordability.record().husbandIncome, c.affordabilityLoaded ? 3000.0 : 0.0)
+        << c.name;
+    EXPECT_EQ(set.vulnerability.record().cash, c.vulnerabilityLoaded ? 1000.0 : 0.0) << c.name;
+    EXPECT_EQ(set.affordability.record().years, 30) << c.name;
+    EXPECT_FALSE(set.loan.changed) << c.name;
+    EXPECT_FALSE(set.affordability.changed()) << c.name;
+    EXPECT_FALSE(set.vulnerability.changed()) << c.name;
+  }
+}
+
+TEST(LoanFileReaders, ValuesNoLoanHoldsTakeTheirDefaults) {
+  DocumentSet set;
+  const Loan reset;
+  const FileOutcome outcome =
+      LoadDocuments(fixturePath("loan_bad_values.kav").c_str(), set.documents());
+  EXPECT_EQ(outcome.problem, FileProblem::kIncomplete);
+  const Loan& loan = set.loan;
+  EXPECT_EQ(loan.compounding, kCompoundMonthly);
+  EXPECT_EQ(loan.paymentFrequency, kPayMonthly);
+  EXPECT_EQ(loan.amortization, kNormalRule);
+  EXPECT_EQ(loan.rounding, kRoundNone);
+  EXPECT_EQ(loan.oddDaysInterest, kOddDaysInPayment);
+  EXPECT_EQ(loan.daysPerYear, 365);
+  EXPECT_EQ(loan.loanDate, reset.loanDate) << "month 13";
+  EXPECT_EQ(loan.firstPaymentDate, reset.firstPaymentDate) << "February 30";
+  EXPECT_EQ(loan.amount, 0.0) << "not a number";
+  EXPECT_EQ(loan.annualRate, 0.0) << "infinite";
+  EXPECT_TRUE(std::isfinite(loan.payment));
+  EXPECT_EQ(set.affordability.record().husbandIncome, 3000.0) << "the rest still loads";
+}
+
+TEST(LoanFileReaders, TruncatedFilesAreReportedAndKeepWhatCameBefore) {
+  const std::string whole = readFixture("loan_car.kav");
+  struct CutCase {
+    const char* name;
+    std::size_t keep;
+    int edits;
+    bool affordabilityLoaded;
+  };
+  const CutCase cases[] = {
+      {"inside the first header", 2, 0, false},
+      {"inside the loan record", 100, 0, false},
+      {"inside the second edit", 230, 1, false},
+      {"after the header of the worksheet", 253, 2, false},
+      {"inside the worksheet", 700, 2, false},
+      {"inside the last record", 850, 2, true},
+  };
+  for (const auto& c : cases) {
+    ScratchFolder folder;
+    const std::string name = folder.file("cut.kav");
+    writeBytes(name, whole.substr(0, c.keep));
+    DocumentSet set;
+    EXPECT_EQ(LoadDocuments(name.c_str(), set.documents()).problem, FileProblem::kIncomplete)
+        << c.name;
+    EXPECT_EQ(set.loan.edits.count, c.edits) << c.name;
+    EXPECT_EQ(set.affordability.record().husbandIncome, c.affordabilityLoaded ? 3000.0 : 0.0)
+        << c.name;
+    EXPECT_EQ(set.vulnerability.record().cash, 0.0) << c.name;
+  }
+}
+
+TEST(LoanFileReaders, EmptyFileLeavesEverythingResetAndClean) {
+  ScratchFolder folder;
+  const std::string name = folder.file("empty.kav");
+  writeBytes(name, "");
+  DocumentSet set;
+  fillCarDocuments(set);
+  EXPECT_TRUE(LoadDocuments(name.c_str(), set.documents()).ok());
+  EXPECT_EQ(set.loan.amount, 0.0);
+  EXPECT_EQ(set.loan.edits.count, 0);
+  EXPECT_EQ(set.affordability.record().husbandIncome, 0.0);
+  EXPECT_EQ(set.vulnerability.record().test2Sign, '-');
+  EXPECT_FALSE(set.loan.changed);
+}
+
+TEST(LoanFileReaders, MissingFileIsAnOpenError) {
+  DocumentSet set;
+  const FileOutcome outcome = LoadDocuments("/nonexistent/loan.kav", set.documents());
+  EXPECT_EQ(outcome.problem, FileProblem::kOpenFailed);
+  EXPECT_EQ(outcome.rc, ERROR_PATH_NOT_FOUND);
+}
+
+TEST(LoanFileReaders, DoNothingOnAClosedFile) {
+  DocumentSet set;
+  set.loan.setAmount(5.0);
+  DataFile file("/nonexistent/never");
+  EXPECT_FALSE(ReadLoanRecords(file, set.loan).repaired);
+  EXPECT_EQ(set.loan.amount, 5.0);
+}
+
+TEST(FileProblemText, NamesTheFile) {
+  EXPECT_EQ(FileProblemText(FileProblem::kOpenFailed, "/loans/car", "Open error %s", "x"),
+            "Open error /loans/car");
+  EXPECT_EQ(FileProblemText(FileProblem::kIncomplete, "/loans/car", "Open error %s",
+                            "Work may be incomplete due to error!"),
+            "Work may be incomplete due to error!\n/loans/car");
+  EXPECT_EQ(FileProblemText(FileProblem::kOpenFailed, "%s%n", "Open error %s", ""),
+            "Open error %s%n")
+      << "the name is text, never a format";
+  EXPECT_EQ(FileProblemText(FileProblem::kNone, "/loans/car", "Open error %s", "x"), "");
+  EXPECT_EQ(
+      FileProblemText(FileProblem::kOpenFailed, std::string(600, 'n').c_str(), "%s", "").size(),
+      511u);
+}
+
+}  // namespace

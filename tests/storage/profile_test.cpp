@@ -1,0 +1,167 @@
+#include "storage/profile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/prf/prf.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+// Every test gets its own configuration folder.
+class ProfileTest : public ::testing::Test {
+ protected:
+  void SetUp() override { setenv("XDG_CONFIG_HOME", folder_.path().c_str(), 1); }
+  void TearDown() override { unsetenv("XDG_CONFIG_HOME"); }
+  std::string profileFile() const { return folder_.file("kavro/KAVRO.INI"); }
+
+  ScratchFolder folder_;
+};
+
+TEST_F(ProfileTest, FirstRunGivesEveryDefault) {
+  Profile profile(0);
+  EXPECT_FALSE(profile.heldForRunOnly());
+  EXPECT_EQ(std::string(profile.path()), profileFile());
+  EXPECT_TRUE(std::filesystem::exists(profileFile()));
+  const RecentFiles recent = profile.ReadRecentFiles(kLastFilesKey);
+  EXPECT_EQ(recent.count(), 0);
+  EXPECT_EQ(recent.nextSlot(), 0);
+  EXPECT_EQ(recent.slotAt(1), -1);
+  char files[260] = "untouched";
+  ULONG capacity = sizeof files;
+  profile.ReadKey(kFilesKey, files, capacity);
+  EXPECT_STREQ(files, "untouched");
+  EXPECT_EQ(capacity, 260u);
+  EXPECT_FALSE(profile.HasKey(kFilesKey));
+  EXPECT_EQ(profile.KeySize(kFilesKey), 0u);
+  EXPECT_EQ(profile.FirstSettingsName(), nullptr);
+  EXPECT_STREQ(profile.SettingsName(), "");
+}
+
+TEST_F(ProfileTest, HomeConfigWhenTheVariableIsUnsetOrRelative) {
+  const char* home = std::getenv("HOME");
+  const std::string savedHome = home ? home : "";
+  setenv("HOME", folder_.path().c_str(), 1);
+  setenv("XDG_CONFIG_HOME", "relative/config", 1);
+  {
+    Profile profile(0);
+    EXPECT_EQ(std::string(profile.path()), folder_.file(".config/kavro/KAVRO.INI"));
+    EXPECT_FALSE(profile.heldForRunOnly());
+  }
+  setenv("HOME", savedHome.c_str(), 1);
+}
+
+TEST_F(ProfileTest, FilesIsReadOnlyWhenItFits) {
+  Profile profile(0);
+  const std::string folder = "/home/ana/loans";
+  profile.WriteKey(kFilesKey, folder.c_str(), folder.size() + 1);
+  EXPECT_EQ(profile.KeySize(kFilesKey), folder.size() + 1);
+  char buffer[260] = {};
+  ULONG capacity = sizeof buffer;
+  profile.ReadKey(kFilesKey, buffer, capacity);
+  EXPECT_EQ(std::string(buffer), folder);
+  EXPECT_EQ(capacity, folder.size() + 1);
+
+  const std::string tooLong(299, 'f');
+  profile.WriteKey(kFilesKey, tooLong.c_str(), tooLong.size() + 1);
+  char unchanged[260] = "before";
+  capacity = sizeof unchanged;
+  profile.ReadKey(kFilesKey, unchanged, capacity);
+  EXPECT_STREQ(unchanged, "before") << "a 300-byte value does not fit 260";
+  EXPECT_EQ(capacity, 260u);
+}
+
+struct LastFilesCase {
+  const char* name;
+  std::size_t size;
+  int count;
+};
+
+const LastFilesCase kLastFilesCases[] = {
+    {"exactly 800 bytes", 800, 1},
+    {"799 bytes", 799, 0},
+    {"801 bytes", 801, 0},
+};
+
+TEST_F(ProfileTest, LastFilesOnlyOfExactly800Bytes) {
+  for (const auto& c : kLastFilesCases) {
+    Profile profile(0);
+    RecentFiles list;
+    list.AddRecent("/loans/car");
+    const RecentFiles::Record record = list.toRecord();
+    std::string bytes(record.begin(), record.end());
+    bytes.resize(c.size, '\0');
+    profile.WriteKey(kLastFilesKey, bytes.data(), bytes.size());
+    const RecentFiles read = profile.ReadRecentFiles(kLastFilesKey);
+    EXPECT_EQ(read.count(), c.count) << c.name;
+    EXPECT_EQ(read.RecentName(1), c.count ? "/loans/car" : "") << c.name;
+  }
+}
+
+TEST_F(ProfileTest, RecentFilesSurviveTheRun) {
+  {
+    Profile profile(0);
+    RecentFiles list;
+    list.AddRecent("/loans/a");
+    list.AddRecent("/loans/b");
+    profile.WriteRecentFiles(list, kLastFilesKey);
+  }
+  Profile later(0);
+  const RecentFiles list = later.ReadRecentFiles(kLastFilesKey);
+  EXPECT_EQ(list.RecentName(1), "/loans/b");
+  EXPECT_EQ(list.RecentName(2), "/loans/a");
+  EXPECT_EQ(later.KeySize(kLastFilesKey), 800u);
+}
+
+TEST_F(ProfileTest, SettingsNamesEnumerateAndEnd) {
+  Profile profile(0);
+  const unsigned char methods[12] = {0, 4, 3, 0, 0, 2, 0, 0, 0x6D, 0x01, 0, 0};
+  for (const char* name : {"Home", "Car"})
+    PrfWriteProfileData(profile.handle(), kMethodsApp, name, methods, sizeof methods);
+  ASSERT_STREQ(profile.FirstSettingsName(), "Home");
+  EXPECT_STREQ(profile.NextSettingsName(), "Car");
+  EXPECT_EQ(profile.NextSettingsName(), nullptr);
+  EXPECT_EQ(profile.NextSettingsName(), nullptr) << "the list is gone";
+  PrfWriteProfileData(profile.handle(), kMethodsApp, "Home", nullptr, 0);
+  EXPECT_STREQ(profile.FirstSettingsName(), "Car") << "a deleted setting is not listed";
+  EXPECT_STREQ(profile.FirstSettingsName(), "Car") << "starting again restarts the list";
+  EXPECT_EQ(profile.NextSettingsName(), nullptr);
+}
+
+TEST_F(ProfileTest, SettingsNameNeverRunsPastItsField) {
+  Profile profile(0);
+  const std::string fits(23, 's');
+  EXPECT_TRUE(profile.SetSettingsName(fits.c_str()));
+  EXPECT_EQ(std::string(profile.SettingsName()), fits);
+  EXPECT_FALSE(profile.SetSettingsName(std::string(24, 't').c_str()));
+  EXPECT_EQ(std::string(profile.SettingsName()), fits) << "a refused name leaves the old one";
+  profile.ClearSettingsName();
+  EXPECT_STREQ(profile.SettingsName(), "");
+}
+
+TEST_F(ProfileTest, PrinterInfoIsSixtyBytes) {
+  Profile profile(0);
+  unsigned char record[60] = {};
+  record[0] = 'P';
+  record[59] = 'Z';
+  profile.WritePrinterInfo(record);
+  EXPECT_EQ(profile.KeySize(kPrinterInfoKey), 60u);
+}
+
+TEST_F(ProfileTest, UnopenableFileKeepsSettingsForTheRun) {
+  writeBytes(folder_.file("kavro"), "a file where the folder should be");
+  Profile profile(0);
+  EXPECT_TRUE(profile.heldForRunOnly());
+  const char folder[] = "/home/ana";
+  profile.WriteKey(kFilesKey, folder, sizeof folder);
+  char buffer[260] = {};
+  ULONG capacity = sizeof buffer;
+  profile.ReadKey(kFilesKey, buffer, capacity);
+  EXPECT_STREQ(buffer, folder);
+  EXPECT_EQ(fileBytes(folder_.file("kavro")), "a file where the folder should be");
+}
+
+}  // namespace

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <sys/xattr.h>
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "storage/data_file.h"
+#include "storage/document_fixtures.h"
+#include "support/child_process.h"
+#include "support/scratch_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kType = "Kavro";
+
+FileOutcome save(const std::string& name, DocumentSet& set) {
+  return SaveDocuments(name.c_str(), set.documents(), kType);
+}
+
+// Saves with every changed flag set, so that two saves of one set write the same bytes.
+FileOutcome saveMarked(const std::string& name, DocumentSet& set) {
+  set.loan.changed = true;
+  set.affordability.markChanged();
+  set.vulnerability.markChanged();
+  return save(name, set);
+}
+
+std::string savedBytes(DocumentSet& set) {
+  ScratchFolder folder;
+  const std::string name = folder.file("reference.kav");
+  EXPECT_TRUE(saveMarked(name, set).ok());
+  return fileBytes(name);
+}
+
+int filesIn(const fs::path& folder) {
+  int count = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder))
+    ++count;
+  return count;
+}
+
+class SavedFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fillCarDocuments(old_);
+    ASSERT_TRUE(save(target_, old_).ok());
+    oldBytes_ = fileBytes(target_);
+    fillCarDocuments(changed_);
+    changed_.loan.setDescription("A changed loan");
+    changed_.affordability.SetHusbandIncome(4000.0);
+  }
+  void expectOldFileWhole() {
+    EXPECT_EQ(fileBytes(target_), oldBytes_);
+    EXPECT_EQ(filesIn(folder_.path()), 1) << "the new file is removed";
+    EXPECT_TRUE(changed_.loan.changed) << "the documents stay changed";
+    EXPECT_TRUE(changed_.affordability.changed());
+  }
+
+  ScratchFolder folder_;
+  std::string target_ = folder_.file("loan.kav");
+  DocumentSet old_, changed_;
+  std::string oldBytes_;
+};
+
+TEST_F(SavedFile, SaveAndLoadRoundTrip) {
+  ASSERT_TRUE(save(target_, changed_).ok());
+  EXPECT_FALSE(changed_.loan.changed);
+  EXPECT_FALSE(changed_.affordability.changed());
+  EXPECT_FALSE(changed_.vulnerability.changed());
+  EXPECT_EQ(filesIn(folder_.path()), 1);
+  char type[32];
+  const ssize_t length = getxattr(target_.c_str(), "user.TYPE", type, sizeof type);
+  EXPECT_EQ(std::string(type, length > 0 ? length : 0), std::string("\xFD\xFF\x05\x00Kavro", 9));
+  DocumentSet loaded;
+  ASSERT_TRUE(LoadDocuments(target_.c_str(), loaded.documents()).ok());
+  EXPECT_STREQ(loaded.loan.description, "A changed loan");
+  EXPECT_EQ(loaded.affordability.record().husbandIncome, 4000.0);
+  EXPECT_EQ(loaded.loan.edits.count, 2);
+  EXPECT_NEAR(loaded.loan.payment, 888.48788678, 1e-8);
+}
+
+TEST_F(SavedFile, KeepsThePermissionsOfTheFileItReplaces) {
+  fs::permissions(target_, fs::perms::owner_read | fs::perms::owner_write);
+  ASSERT_TRUE(save(target_, changed_).ok());
+  EXPECT_EQ(fs::status(target_).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(SavedFile, SavingThroughALinkKeepsTheLink) {
+  const std::string link = folder_.file("link.kav");
+  fs::create_symlink("loan.kav", link);
+  ASSERT_TRUE(save(link, changed_).ok());
+  EXPECT_TRUE(fs::is_symlink(link));
+  DocumentSet loaded;
+  ASSERT_TRUE(LoadDocuments(target_.c_str(), loaded.documents()).ok());
+  EXPECT_STREQ(loaded.loan.description, "A changed loan");
+}
+
+TEST_F(SavedFile, FolderWithoutWritePermissionLeavesTheOldFile) {
+  fs::permissions(folder_.path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                      fs::perms::group_read | fs::perms::group_exec |
+                                      fs::perms::others_read | fs::perms::others_exec);
+  const int rc = runInChild([&] {
+    if (!dropPrivileges()) return 10;
+    const FileOutcome outcome = save(target_, changed_);
+    if (outcome.problem != FileProblem::kOpenFailed) return 1;
+    return changed_.loan.changed && changed_.affordability.changed() ? 0 : 2;
+  });
+  EXPECT_EQ(rc, 0);
+  fs::permissions(folder_.path(), fs::perms::owner_all);
+  expectOldFileWhole();
+}
+
+TEST_F(SavedFile, TargetWithoutWritePermissionIsNotReplaced) {
+  fs::permissions(target_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(folder_.path(), fs::perms::all);
+  const int rc = runInChild([&] {
+    if (!dropPrivileges()) return 10;
+    return save(target_, changed_).problem == FileProblem::kOpenFailed ? 0 : 1;
+  });
+  EXPECT_EQ(rc, 0);
+  expectOldFileWhole();
+}
+
+TEST_F(SavedFile, FullDiskLeavesTheOldFileAndReportsTheWrite) {
+  const int rc = runInChild([&] {
+    limitFileSize(300);
+    const FileOutcome outcome = save(target_, changed_);
+    if (outcome.problem != FileProblem::kIncomplete) return 1;
+    if (outcome.rc != ERROR_DISK_FULL) return 2;
+    return changed_.loan.changed && changed_.affordability.changed() ? 0 : 3;
+  });
+  EXPECT_EQ(rc, 0);
+  expectOldFileWhole();
+}
+
+TEST_F(SavedFile, MissingFolderIsAnOpenError) {
+  EXPECT_EQ(save(folder_.file("gone/loan.kav"), changed_).problem, FileProblem::kOpenFailed);
+  expectOldFileWhole();
+}
+
+TEST_F(SavedFile, NameLongerThanTheFieldIsAnOpenError) {
+  const std::string deep = folder_.file(std::string(200, 'f'));
+  fs::create_directory(deep);
+  EXPECT_EQ(save(deep + "/" + std::string(100, 'n'), changed_).problem, FileProblem::kOpenFailed);
+  EXPECT_TRUE(fs::is_empty(deep));
+}
+
+// A save killed at any moment leaves the complete old file or the complete new one.
+TEST_F(SavedFile, KilledSavesNeverLeaveAPartialFile) {
+  const std::string newBytes = savedBytes(changed_);
+  oldBytes_ = savedBytes(old_);
+  ASSERT_TRUE(saveMarked(target_, old_).ok());
+  ASSERT_EQ(fileBytes(target_), oldBytes_);
+  ASSERT_NE(newBytes, oldBytes_);
+  std::mt19937 random(12345);
+  std::uniform_int_distribution<int> delayMicroseconds(0, 20000);
+  for (int round = 0; round < 25; ++round) {
+    const pid_t saver = startChild([&] {
+      for (int i = 0;; ++i) {
+        saveMarked(target_, i % 2 ? old_ : changed_);
+      }
+      return 0;
+    });
+    std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
+    kill(saver, SIGKILL);
+    EXPECT_EQ(waitForChild(saver), 128 + SIGKILL);
+    const std::string now = fileBytes(target_);
+    EXPECT_TRUE(now == oldBytes_ || now == newBytes)
+        << "round " << round << ": " << now.size() << " bytes";
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A type the file system cannot hold makes the stamp fail, not the save.
+TEST(SaveType, LostTypeStampIsNoLostSave) {
+  ScratchFolder folder;
+  const std::string huge(20000, 't');
+  {
+    DataFile probe(folder.file("probe").c_str());
+    ASSERT_EQ(probe.Open(DataFile::kOutput), NO_ERROR);
+    const APIRET rc = probe.SetType(huge.c_str());
+    if (rc == NO_ERROR) GTEST_SKIP() << "this file system holds a 20000-byte attribute";
+    EXPECT_EQ(probe.ErrorText(), "DosSetFileInfo error rc=" + std::to_string(rc));
+  }
+  DocumentSet set;
+  fillCarDocuments(set);
+  const std::string name = folder.file("loan.kav");
+  ASSERT_TRUE(SaveDocuments(name.c_str(), set.documents(), huge.c_str()).ok());
+  DocumentSet loaded;
+  EXPECT_TRUE(LoadDocuments(name.c_str(), loaded.documents()).ok());
+  EXPECT_STREQ(loaded.loan.description, "Car");
+}
+
+}  // namespace

@@ -1,0 +1,39 @@
+// Runs a piece of a test in a child process, for conditions that must not touch the test
+// runner itself: a file size limit, lost privileges, a kill at a random moment.
+#pragma once
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <csignal>
+#include <functional>
+
+inline pid_t startChild(const std::function<int()>& body) {
+  const pid_t pid = fork();
+  if (pid == 0) _exit(body());
+  return pid;
+}
+
+// The child's exit code, or 128 + the signal that ended it.
+inline int waitForChild(pid_t pid) {
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+inline int runInChild(const std::function<int()>& body) {
+  return waitForChild(startChild(body));
+}
+
+// Files may grow to at most `bytes`; a write beyond fails instead of raising SIGXFSZ.
+inline void limitFileSize(rlim_t bytes) {
+  std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit limit{bytes, bytes};
+  setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+// Root passes every permission check, so a test of a refused permission runs as "nobody".
+inline bool dropPrivileges() {
+  if (geteuid() != 0) return true;
+  return setgid(65534) == 0 && setuid(65534) == 0;
+}
