@@ -1,11 +1,13 @@
 #include "platform/win/container_view.h"
 
+#include <QGlyphRun>
 #include <QHeaderView>
 #include <QPainter>
+#include <QRawFont>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
-#include <optional>
+#include <vector>
 
 #include "platform/win/control_support.h"
 #include "platform/win/pm_window.h"
@@ -22,9 +24,9 @@ Qt::Alignment alignmentOf(ULONG fl) {
   return a;
 }
 
-// Cells are one line of Latin-1 text each. The standard delegate lays every cell out as a
-// document; drawing the line at a position found from cached character widths costs a fraction
-// of that, which keeps repainting after every rebuild cheap.
+// Cells are one line of Latin-1 text each. Shaping every cell's text on every repaint costs more
+// than the rows on the screen are worth, so the glyph of every Latin-1 character is looked up
+// once per font and a cell is drawn as a run of those glyphs.
 class TextCellDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
@@ -34,42 +36,63 @@ class TextCellDelegate : public QStyledItemDelegate {
     if (selected) p->fillRect(option.rect, option.palette.highlight());
     const QString text = index.data(Qt::DisplayRole).toString();
     if (text.isEmpty()) return;
+    glyphsFor(option.font);
     const auto align = index.data(Qt::TextAlignmentRole).value<Qt::Alignment>();
-    const QFontMetrics& fm = metricsFor(option.font);
     const QRect r = option.rect.adjusted(kPadding, 0, -kPadding, 0);
-    const int width = widthOf(text);
-    int x = r.left();
+    // Reused from cell to cell: the run lets go of them when the cell is drawn.
+    glyphs_.clear();
+    positions_.clear();
+    qreal width = 0;
+    for (QChar c : text) {
+      const char16_t u = c.unicode();
+      if (u >= 256 || glyph_[u] == 0) return drawShaped(p, option, r, align, text, selected);
+      glyphs_.append(glyph_[u]);
+      positions_.append(QPointF(width, 0));
+      width += advance_[u];
+    }
+    qreal x = r.left();
     if (align & Qt::AlignRight)
       x = r.right() + 1 - width;
     else if (align & Qt::AlignHCenter)
       x = r.left() + (r.width() - width) / 2;
-    const int y = r.top() + (r.height() - fm.height()) / 2 + fm.ascent();
+    const qreal y = r.top() + (r.height() - (raw_.ascent() + raw_.descent())) / 2 + raw_.ascent();
+    QGlyphRun run;
+    run.setRawFont(raw_);
+    run.setGlyphIndexes(glyphs_);
+    run.setPositions(positions_);
     p->setPen(selected ? option.palette.highlightedText().color() : option.palette.text().color());
-    p->setClipRect(option.rect);
-    p->drawText(QPoint(x, y), text);
-    p->setClipping(false);
+    // Only a text wider than its column needs the clip, which is not free.
+    const bool overflows = width > r.width();
+    if (overflows) p->setClipRect(option.rect);
+    p->drawGlyphRun(QPointF(x, y), run);
+    if (overflows) p->setClipping(false);
   }
 
  private:
   static constexpr int kPadding = 3;
-  const QFontMetrics& metricsFor(const QFont& f) const {
-    if (!metrics_ || font_ != f) {
-      font_ = f;
-      metrics_.emplace(f);
-      for (int c = 0; c < 256; ++c)
-        advance_[c] = metrics_->horizontalAdvance(QChar(c));
+  void glyphsFor(const QFont& f) const {
+    if (raw_.isValid() && font_ == f) return;
+    font_ = f;
+    raw_ = QRawFont::fromFont(f);
+    for (int c = 0; c < 256; ++c) {
+      const auto g = raw_.glyphIndexesForString(QString(QChar(c)));
+      glyph_[c] = g.size() == 1 ? g.front() : 0;
+      advance_[c] =
+          glyph_[c] ? raw_.advancesForGlyphIndexes(QList<quint32>{glyph_[c]}).front().x() : 0;
     }
-    return *metrics_;
   }
-  int widthOf(const QString& text) const {
-    int w = 0;
-    for (QChar c : text)
-      w += c.unicode() < 256 ? advance_[c.unicode()] : metrics_->horizontalAdvance(c);
-    return w;
+  // A character outside the table's font goes the long way.
+  void drawShaped(QPainter* p, const QStyleOptionViewItem& option, const QRect& r,
+                  Qt::Alignment align, const QString& text, bool selected) const {
+    p->setPen(selected ? option.palette.highlightedText().color() : option.palette.text().color());
+    p->drawText(r, static_cast<int>(align) | Qt::TextSingleLine, text);
   }
   mutable QFont font_;
-  mutable std::optional<QFontMetrics> metrics_;
-  mutable int advance_[256] = {};
+  mutable QRawFont raw_;
+  mutable quint32 glyph_[256] = {};
+  mutable qreal advance_[256] = {};
+  mutable QList<quint32> glyphs_;
+  mutable QList<QPointF> positions_;
 };
 
 // Automatic widths look at the title and at the first rows only, so that a long container does

@@ -1,3 +1,4 @@
+#include <QImage>
 #include <QTableView>
 #include <QTest>
 #include <array>
@@ -256,6 +257,35 @@ TEST_F(Container, RightButtonAsksForTheContextMenuWithTheRecordUnderIt) {
   EXPECT_EQ(noted.back().mp2, reinterpret_cast<PMINIRECORDCORE>(first)->preccNextRecord);
   emit v->customContextMenuRequested(QPoint(5, v->viewport()->height() - 2));
   EXPECT_EQ(noted.back().mp2, nullptr) << "below the last row there is no record";
+}
+
+}  // namespace
+
+namespace {
+
+// Counts the pixels of a cell that differ from its background: the text drawn there.
+int inkIn(const QImage& shot, const QRect& cell) {
+  const QColor background = shot.pixelColor(cell.left() + 1, cell.top() + 1);
+  int ink = 0;
+  for (int y = cell.top(); y <= cell.bottom(); ++y)
+    for (int x = cell.left(); x <= cell.right(); ++x)
+      if (shot.pixelColor(x, y) != background) ++ink;
+  return ink;
+}
+
+TEST_F(Container, VisibleRowsPaintTheirTextsRightAligned) {
+  auto* first = fill(3);
+  static const char* const longer = "1,234,567.89";
+  first->texts[2] = longer;
+  QTableView* v = rightPane();
+  v->setColumnWidth(2, 240);
+  const QImage shot = v->viewport()->grab().toImage();
+  const QRect cell = v->visualRect(v->model()->index(0, 2)).adjusted(1, 1, -2, -2);
+  const QRect leftHalf(cell.left() + 3, cell.top(), cell.width() / 3, cell.height());
+  const QRect rightHalf(cell.right() - cell.width() / 3, cell.top(), cell.width() / 3,
+                        cell.height());
+  EXPECT_GT(inkIn(shot, rightHalf), 0) << "a right-aligned amount ends at the right";
+  EXPECT_EQ(inkIn(shot, leftHalf), 0) << "and leaves the left of a wide column empty";
 }
 
 }  // namespace
