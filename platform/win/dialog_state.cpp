@@ -35,6 +35,8 @@ auto withState(HWND dlg, F f) -> decltype(f(std::declval<DialogState&>())) {
 
 void registerDialog(HWND dlg) {
   std::lock_guard lock(dialogsMutex);
+  // A dialog procedure may end its dialog without the default procedure hearing WM_DESTROY.
+  std::erase_if(dialogs, [](const auto& d) { return !findWindow(d.first); });
   dialogs[dlg] = {};
 }
 

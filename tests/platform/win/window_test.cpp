@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/win/message_trace.h"
 #include "platform/win/pm_errors.h"
 #include "platform/win/pm_queue.h"
 #include "platform/win/pm_window.h"
@@ -210,6 +211,28 @@ TEST_F(WindowTest, NestedSendsAreCapped) {
   EXPECT_EQ(LONGFROMMR(WinSendMsg(w, UM_PING, MPFROMLONG(1), nullptr)), 100u)
       << "the depth is counted back down";
   WinDestroyWindow(w);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WindowTest, MessageTraceRecordsWhatEachWindowReceivedInOrder) {
+  const HWND a = create(HWND_OBJECT, 1);
+  const HWND b = create(HWND_OBJECT, 2);
+  pm::MessageTrace trace;
+  WinSendMsg(a, UM_PING, MPFROMLONG(1), nullptr);
+  WinPostMsg(b, UM_PING + 1, nullptr, nullptr);
+  WinSendMsg(b, UM_PING + 2, nullptr, nullptr);
+  WinPostQueueMsg(scope.hmq(), WM_QUIT, nullptr, nullptr);
+  QMSG q;
+  while (WinGetMsg(scope.hab(), &q, NULLHANDLE, 0, 0))
+    WinDispatchMsg(scope.hab(), &q);
+  EXPECT_EQ(trace.messagesOf(a), (std::vector<ULONG>{UM_PING}));
+  EXPECT_EQ(trace.messagesOf(b), (std::vector<ULONG>{UM_PING + 2, UM_PING + 1}));
+  EXPECT_EQ(trace.all().front(), (pm::TracedMessage{a, UM_PING, MPFROMLONG(1), nullptr}));
+  WinDestroyWindow(a);
+  WinDestroyWindow(b);
 }
 
 }  // namespace
