@@ -15,8 +15,9 @@ struct Bitmap {
 };
 
 pm::GenerationTable<Bitmap>& bitmaps() {
-  static pm::GenerationTable<Bitmap> table;
-  return table;
+  // Never destroyed: what is left in it at exit must not be torn down after the widget library.
+  static auto* table = new pm::GenerationTable<Bitmap>;
+  return *table;
 }
 
 std::shared_ptr<Bitmap> bitmapOrError(HBITMAP hbm) {

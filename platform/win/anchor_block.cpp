@@ -10,8 +10,9 @@ namespace pm {
 
 namespace {
 GenerationTable<MessageQueue>& queueTable() {
-  static GenerationTable<MessageQueue> table;
-  return table;
+  // Never destroyed: what is left in it at exit must not be torn down after the widget library.
+  static auto* table = new GenerationTable<MessageQueue>;
+  return *table;
 }
 thread_local std::shared_ptr<MessageQueue> threadQueue;
 thread_local HAB threadAnchor = NULLHANDLE;

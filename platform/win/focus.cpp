@@ -3,6 +3,7 @@
 #include <mutex>
 #include <optional>
 
+#include "platform/win/owner_thread.h"
 #include "platform/win/pm_errors.h"
 #include "platform/win/pm_queue.h"
 #include "platform/win/pm_window.h"
@@ -87,6 +88,12 @@ BOOL WinSetFocus(HWND, HWND hwnd) {
   if (hwnd != NULLHANDLE && !pm::findWindow(hwnd)) {
     pm::recordError(SEVERITY_ERROR, PMERR_INVALID_HWND, "The window does not exist.");
     return FALSE;
+  }
+  // The widgets move on the thread that owns them.
+  auto w = pm::findWindow(hwnd);
+  if (w && w->queue->owner() != std::this_thread::get_id()) {
+    pm::runOnOwnerThread(hwnd, [hwnd] { pm::changeFocus(hwnd, true); });
+    return TRUE;
   }
   pm::changeFocus(hwnd, true);
   return TRUE;

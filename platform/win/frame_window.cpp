@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "platform/resource/resource_access.h"
+#include "platform/win/dialog_state.h"
 #include "platform/win/help_hooks.h"
 #include "platform/win/menu.h"
 #include "platform/win/pm_errors.h"
@@ -57,6 +58,14 @@ void layOut(HWND frame, LONG cx, LONG cy) {
 
 }  // namespace
 
+bool translateAccelerator(HWND hwnd, MPARAM mp1, MPARAM mp2) {
+  const HWND frame = topLevelOf(hwnd);
+  const USHORT command = frame ? acceleratorCommand(frame, mp1, mp2) : 0;
+  if (!command) return false;
+  WinPostMsg(frame, WM_COMMAND, MPFROMSHORT(command), MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE));
+  return true;
+}
+
 void makeTopLevel(HWND frame, bool dialog) {
   auto* peer = qtPeerOf(frame);
   if (!peer) return;
@@ -89,10 +98,6 @@ MRESULT frameProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       if (helpSystemCommand(hwnd, SHORT1FROMMP(mp1))) return nullptr;
       return WinDefWindowProc(hwnd, msg, mp1, mp2);
     case WM_CHAR:
-      if (const USHORT command = acceleratorCommand(hwnd, mp1, mp2)) {
-        WinPostMsg(hwnd, WM_COMMAND, MPFROMSHORT(command), MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE));
-        return MRFROMLONG(TRUE);
-      }
       return nullptr;
     case WM_DESTROY: {
       std::lock_guard lock(acceleratorsMutex);

@@ -18,6 +18,9 @@ HWND WinCreateStdWindow(HWND parent, ULONG frameStyle, ULONG* createFlags, PCSZ 
 
 namespace pm {
 MRESULT frameProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+// A key that the accelerator table of the window's frame names becomes that frame's WM_COMMAND
+// before any window sees the key, wherever the focus is within the frame.
+bool translateAccelerator(HWND hwnd, MPARAM mp1, MPARAM mp2);
 // Makes a frame's widget a window of the desktop: a dialog or a main window.
 void makeTopLevel(HWND frame, bool dialog);
 }  // namespace pm

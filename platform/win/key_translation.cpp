@@ -1,5 +1,6 @@
 #include "platform/win/key_translation.h"
 
+#include "platform/win/frame_window.h"
 #include "platform/win/pm_queue.h"
 #include "platform/win/system_values.h"
 
@@ -111,6 +112,7 @@ void allowNativeKey() {
 bool deliverKey(HWND hwnd, const QKeyEvent& e) {
   const CharMessage m = charMessageFor(e);
   if (e.type() == QEvent::KeyPress && e.key() == Qt::Key_Insert) toggleInsertMode();
+  if (translateAccelerator(hwnd, m.mp1, m.mp2)) return false;
   const bool saved = nativeAllowed;
   nativeAllowed = false;
   WinSendMsg(hwnd, WM_CHAR, m.mp1, m.mp2);

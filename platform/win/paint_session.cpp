@@ -9,8 +9,9 @@ thread_local PaintSession* innermost = nullptr;
 thread_local const QWidget* innermostWidget = nullptr;
 
 GenerationTable<PresentationSpace>& spaces() {
-  static GenerationTable<PresentationSpace> table;
-  return table;
+  // Never destroyed: what is left in it at exit must not be torn down after the widget library.
+  static auto* table = new GenerationTable<PresentationSpace>;
+  return *table;
 }
 }  // namespace
 

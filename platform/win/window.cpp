@@ -10,8 +10,9 @@ namespace pm {
 
 namespace {
 GenerationTable<Window>& windowTable() {
-  static GenerationTable<Window> table;
-  return table;
+  // Never destroyed: what is left in it at exit must not be torn down after the widget library.
+  static auto* table = new GenerationTable<Window>;
+  return *table;
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <cstdio>
+#include "platform/win/dialog.h"
 #include "platform/win/frame_window.h"
 #include "platform/win/menu.h"
 #include "platform/win/switch_entry.h"
@@ -143,6 +144,25 @@ TEST_F(FrameAndMenus, SwitchEntryTitlesTheWindowAndNamesTheProgram) {
   EXPECT_EQ(QGuiApplication::desktopFileName(), "kavro");
   entry.hwnd = 0x00440001;
   EXPECT_EQ(WinAddSwitchEntry(&entry), NULLHANDLE);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FrameAndMenus, AcceleratorsWorkFromAFieldOfAPageWithoutOwner) {
+  const HWND page = WinLoadDlg(client, NULLHANDLE, nullptr, module(), 1000, nullptr);
+  ASSERT_NE(page, NULLHANDLE);
+  WinShowWindow(page, TRUE);
+  const HWND field = WinWindowFromID(page, 1001);
+  WinSetFocus(HWND_DESKTOP, field);
+  heard.clear();
+  QTest::keyClick(test::inputWidgetOf(field), Qt::Key_PageDown, Qt::ControlModifier);
+  runPosted();
+  EXPECT_EQ(heard, (std::vector<Heard>{{WM_COMMAND, IDA_NEXT_PAGE, CMDSRC_ACCELERATOR}}));
+  char text[8];
+  WinQueryWindowText(field, sizeof text, text);
+  EXPECT_STREQ(text, "") << "the accelerator's key does not reach the field";
 }
 
 }  // namespace
