@@ -115,3 +115,45 @@ TEST_F(Graphics, FontMetricsOfAWindowFollowItsFont) {
 }
 
 }  // namespace
+
+namespace {
+
+HBITMAP drawn = NULLHANDLE;
+// Draws the whole bitmap with its lower left at (5, 5), as the About dialog does.
+MRESULT drawingProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  if (msg != WM_PAINT) return WinDefWindowProc(hwnd, msg, mp1, mp2);
+  const HPS hps = WinBeginPaint(hwnd, NULLHANDLE, nullptr);
+  RECTL all;
+  WinQueryWindowRect(hwnd, &all);
+  WinFillRect(hps, &all, CLR_BLACK);
+  const POINTL at{5, 5};
+  WinDrawBitmap(hps, drawn, nullptr, &at, 0, 0, DBM_IMAGEATTRS);
+  WinEndPaint(hps);
+  return nullptr;
+}
+
+TEST_F(Graphics, DrawBitmapPlacesTheWholeBitmapAtItsLowerLeft) {
+  WinRegisterClass(hab, "TESTABOUT", drawingProc, 0, 4);
+  drawn = GpiLoadBitmap(NULLHANDLE, module, 6, 20, 10);
+  ASSERT_NE(drawn, NULLHANDLE);
+  const HWND w = WinCreateWindow(HWND_DESKTOP, "TESTABOUT", "", WS_VISIBLE, 0, 0, 40, 30,
+                                 NULLHANDLE, HWND_TOP, 1, nullptr, nullptr);
+  const QImage shot = pm::qtPeerOf(w)->widget()->grab().toImage();
+  EXPECT_EQ(shot.pixelColor(2, 2), QColor(Qt::black)) << "outside the bitmap";
+  EXPECT_EQ(shot.pixelColor(30, 5), QColor(Qt::black)) << "right of the bitmap";
+  // 20 x 10 at (5, 5) from the lower left: Qt rows 15 to 24, columns 5 to 24.
+  int differing = 0;
+  for (int y = 15; y < 25; ++y)
+    for (int x = 5; x < 25; ++x)
+      if (shot.pixelColor(x, y) != QColor(Qt::black)) ++differing;
+  EXPECT_GT(differing, 0) << "the bitmap shows where it was drawn";
+  EXPECT_TRUE(WinInvalidateRect(w, nullptr, FALSE));
+  RECTL part{0, 0, 10, 10};
+  EXPECT_TRUE(WinInvalidateRect(w, &part, FALSE));
+  EXPECT_EQ(WinScrollWindow(w, 0, 15, nullptr, nullptr, NULLHANDLE, nullptr, SW_INVALIDATERGN), 1);
+  EXPECT_FALSE(WinInvalidateRect(0x00090001, nullptr, FALSE));
+  WinDestroyWindow(w);
+  GpiDeleteBitmap(drawn);
+}
+
+}  // namespace
