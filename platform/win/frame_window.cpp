@@ -1,5 +1,8 @@
 #include "platform/win/frame_window.h"
 
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <map>
 #include <mutex>
 
@@ -66,6 +69,24 @@ bool translateAccelerator(HWND hwnd, MPARAM mp1, MPARAM mp2) {
   return true;
 }
 
+// The module's icon: the colour picture with the mask's white pixels made transparent.
+void setFrameIcon(HWND frame, HMODULE module, USHORT id) {
+  PointerResource pointer;
+  auto* peer = qtPeerOf(frame);
+  if (!peer || loadPointerResource(module, id, pointer) != NO_ERROR) return;
+  QImage color, mask;
+  if (!color.loadFromData(pointer.color.bytes.data(), static_cast<int>(pointer.color.bytes.size()),
+                          "BMP") ||
+      !mask.loadFromData(pointer.mask.bytes.data(), static_cast<int>(pointer.mask.bytes.size()),
+                         "BMP"))
+    return;
+  QImage icon = color.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < icon.height() && y < mask.height(); ++y)
+    for (int x = 0; x < icon.width() && x < mask.width(); ++x)
+      if (qGray(mask.pixel(x, y)) > 127) icon.setPixelColor(x, y, Qt::transparent);
+  peer->widget()->setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+}
+
 void makeTopLevel(HWND frame, bool dialog) {
   auto* peer = qtPeerOf(frame);
   if (!peer) return;
@@ -123,6 +144,7 @@ HWND WinCreateStdWindow(HWND parent, ULONG frameStyle, ULONG* createFlags, PCSZ 
     WinDestroyWindow(frame);
     return NULLHANDLE;
   }
+  if (flags & FCF_ICON) pm::setFrameIcon(frame, module, static_cast<USHORT>(resourceId));
   if (flags & FCF_ACCELTABLE) {
     AcceleratorTable table;
     if (loadAcceleratorTable(module, static_cast<USHORT>(resourceId), table) == NO_ERROR) {

@@ -75,6 +75,7 @@ TEST_F(FrameAndMenus, FrameHasItsClientAndActionBarLaidOut) {
   EXPECT_EQ(c.xRight, 640);
   EXPECT_EQ(c.yTop, 480 - WinQuerySysValue(HWND_DESKTOP, SV_CYMENU));
   EXPECT_EQ(test::widgetOf(frame)->windowTitle(), "Kavro");
+  EXPECT_FALSE(test::widgetOf(frame)->windowIcon().isNull()) << "the module's icon 1";
 }
 
 TEST_F(FrameAndMenus, ItemAttributesReachSubmenusOnlyWhenAsked) {
