@@ -1,0 +1,283 @@
+#include "platform/win/container_view.h"
+
+#include <QGlyphRun>
+#include <QHeaderView>
+#include <QPainter>
+#include <QRawFont>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+#include <vector>
+
+#include "platform/win/control_support.h"
+#include "platform/win/pm_window.h"
+
+namespace pm {
+
+namespace {
+
+Qt::Alignment alignmentOf(ULONG fl) {
+  Qt::Alignment a = (fl & CFA_RIGHT)    ? Qt::AlignRight
+                    : (fl & CFA_CENTER) ? Qt::AlignHCenter
+                                        : Qt::AlignLeft;
+  a |= (fl & CFA_TOP) ? Qt::AlignTop : (fl & CFA_BOTTOM) ? Qt::AlignBottom : Qt::AlignVCenter;
+  return a;
+}
+
+// Cells are one line of Latin-1 text each. Shaping every cell's text on every repaint costs more
+// than the rows on the screen are worth, so the glyph of every Latin-1 character is looked up
+// once per font and a cell is drawn as a run of those glyphs.
+class TextCellDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* p, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    const bool selected = option.state & QStyle::State_Selected;
+    if (selected) p->fillRect(option.rect, option.palette.highlight());
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (text.isEmpty()) return;
+    glyphsFor(option.font);
+    const auto align = index.data(Qt::TextAlignmentRole).value<Qt::Alignment>();
+    const QRect r = option.rect.adjusted(kPadding, 0, -kPadding, 0);
+    // Reused from cell to cell: the run lets go of them when the cell is drawn.
+    glyphs_.clear();
+    positions_.clear();
+    qreal width = 0;
+    for (QChar c : text) {
+      const char16_t u = c.unicode();
+      if (u >= 256 || glyph_[u] == 0) return drawShaped(p, option, r, align, text, selected);
+      glyphs_.append(glyph_[u]);
+      positions_.append(QPointF(width, 0));
+      width += advance_[u];
+    }
+    qreal x = r.left();
+    if (align & Qt::AlignRight)
+      x = r.right() + 1 - width;
+    else if (align & Qt::AlignHCenter)
+      x = r.left() + (r.width() - width) / 2;
+    const qreal y = r.top() + (r.height() - (raw_.ascent() + raw_.descent())) / 2 + raw_.ascent();
+    QGlyphRun run;
+    run.setRawFont(raw_);
+    run.setGlyphIndexes(glyphs_);
+    run.setPositions(positions_);
+    p->setPen(selected ? option.palette.highlightedText().color() : option.palette.text().color());
+    // Only a text wider than its column needs the clip, which is not free.
+    const bool overflows = width > r.width();
+    if (overflows) p->setClipRect(option.rect);
+    p->drawGlyphRun(QPointF(x, y), run);
+    if (overflows) p->setClipping(false);
+  }
+
+ private:
+  static constexpr int kPadding = 3;
+  void glyphsFor(const QFont& f) const {
+    if (raw_.isValid() && font_ == f) return;
+    font_ = f;
+    raw_ = QRawFont::fromFont(f);
+    for (int c = 0; c < 256; ++c) {
+      const auto g = raw_.glyphIndexesForString(QString(QChar(c)));
+      glyph_[c] = g.size() == 1 ? g.front() : 0;
+      advance_[c] =
+          glyph_[c] ? raw_.advancesForGlyphIndexes(QList<quint32>{glyph_[c]}).front().x() : 0;
+    }
+  }
+  // A character outside the table's font goes the long way.
+  void drawShaped(QPainter* p, const QStyleOptionViewItem& option, const QRect& r,
+                  Qt::Alignment align, const QString& text, bool selected) const {
+    p->setPen(selected ? option.palette.highlightedText().color() : option.palette.text().color());
+    p->drawText(r, static_cast<int>(align) | Qt::TextSingleLine, text);
+  }
+  mutable QFont font_;
+  mutable QRawFont raw_;
+  mutable quint32 glyph_[256] = {};
+  mutable qreal advance_[256] = {};
+  mutable QList<quint32> glyphs_;
+  mutable QList<QPointF> positions_;
+};
+
+// Automatic widths look at the title and at the first rows only, so that a long container does
+// not cost a pass over every text.
+constexpr int kRowsMeasured = 64;
+
+}  // namespace
+
+int RecordModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : records_.size();
+}
+
+int RecordModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(fields_.order().size());
+}
+
+QVariant RecordModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= records_.size()) return {};
+  const FIELDINFO& f = *fields_.order()[static_cast<std::size_t>(index.column())];
+  if (role == Qt::TextAlignmentRole) return QVariant::fromValue(alignmentOf(f.flData));
+  if (role != Qt::DisplayRole || !(f.flData & CFA_STRING)) return {};
+  const PMINIRECORDCORE r = records_.at(index.row());
+  const char* text = columnText(r, records_.sizeOf(r), f);
+  return text ? QString::fromLatin1(text) : QString();
+}
+
+QVariant RecordModel::headerData(int section, Qt::Orientation o, int role) const {
+  if (o != Qt::Horizontal || section < 0 || section >= columnCount({})) return {};
+  const FIELDINFO& f = *fields_.order()[static_cast<std::size_t>(section)];
+  if (role == Qt::TextAlignmentRole) return QVariant::fromValue(alignmentOf(f.flTitle));
+  if (role != Qt::DisplayRole || !f.pTitleData) return {};
+  return QString::fromLatin1(static_cast<const char*>(f.pTitleData));
+}
+
+void RecordModel::reset(std::function<void()> change) {
+  beginResetModel();
+  change();
+  endResetModel();
+}
+
+void RecordModel::textsChanged(int firstRow, int lastRow) {
+  if (lastRow < firstRow || columnCount({}) == 0) return;
+  emit dataChanged(index(firstRow, 0), index(lastRow, columnCount({}) - 1), {Qt::DisplayRole});
+}
+
+void RecordModel::columnsChanged() {
+  beginResetModel();
+  endResetModel();
+}
+
+ContainerPeer::ContainerPeer(HWND hwnd, QWidget* parent, ULONG style)
+    : QtPeer(hwnd, new QWidget(parent)), model_(records, fields) {
+  auto* column = new QVBoxLayout(widget());
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  titleLabel_ = new QLabel(widget());
+  separator_ = new QFrame(widget());
+  separator_->setFrameShape(QFrame::HLine);
+  splitter_ = new QSplitter(Qt::Horizontal, widget());
+  left_ = new QTableView(splitter_);
+  right_ = new QTableView(splitter_);
+  left_->setObjectName(QStringLiteral("leftPane"));
+  right_->setObjectName(QStringLiteral("rightPane"));
+  column->addWidget(titleLabel_);
+  column->addWidget(separator_);
+  column->addWidget(splitter_, 1);
+  for (QTableView* v : {left_, right_}) {
+    v->setModel(&model_);
+    v->verticalHeader()->hide();
+    v->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    v->setSelectionBehavior(QAbstractItemView::SelectRows);
+    v->setSelectionMode((style & (CCS_MULTIPLESEL | CCS_EXTENDSEL))
+                            ? QAbstractItemView::MultiSelection
+                            : QAbstractItemView::SingleSelection);
+    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    v->setWordWrap(false);
+    v->setContextMenuPolicy(Qt::CustomContextMenu);
+    v->setItemDelegate(new TextCellDelegate(v));
+    watchView(v);
+  }
+  right_->setSelectionModel(left_->selectionModel());
+  right_->verticalScrollBar()->setSingleStep(1);
+  QObject::connect(right_->verticalScrollBar(), &QScrollBar::valueChanged,
+                   left_->verticalScrollBar(), &QScrollBar::setValue);
+  QObject::connect(left_->verticalScrollBar(), &QScrollBar::valueChanged,
+                   right_->verticalScrollBar(), &QScrollBar::setValue);
+  left_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  QObject::connect(
+      left_->selectionModel(), &QItemSelectionModel::selectionChanged,
+      [this](const QItemSelection& on, const QItemSelection& off) { selectionChanged(on, off); });
+  info.cb = sizeof(CNRINFO);
+  info.xVertSplitbar = -1;
+  applyInfo();
+}
+
+void ContainerPeer::watchView(QTableView* v) {
+  watchInput(v);
+  const HWND h = hwnd();
+  QObject::connect(v, &QTableView::doubleClicked, [this, h](const QModelIndex& i) {
+    NOTIFYRECORDENTER n{h, FALSE, records.at(i.row())};
+    notifyOwner(h, CN_ENTER, &n);
+  });
+  QObject::connect(v, &QWidget::customContextMenuRequested,
+                   [this, h, v](QPoint p) { notifyOwner(h, CN_CONTEXTMENU, recordAt(v, p)); });
+}
+
+PMINIRECORDCORE ContainerPeer::recordAt(const QTableView* view, QPoint p) const {
+  const QModelIndex i = view->indexAt(p);
+  return i.isValid() ? records.at(i.row()) : nullptr;
+}
+
+PMINIRECORDCORE ContainerPeer::cursoredRecord() const {
+  const QModelIndex i = left_->selectionModel()->currentIndex();
+  return i.isValid() && i.row() < records.size() ? records.at(i.row()) : nullptr;
+}
+
+void ContainerPeer::selectionChanged(const QItemSelection& on, const QItemSelection& off) {
+  if (syncing_) return;
+  for (const QModelIndex& i : off.indexes())
+    if (i.column() == 0 && i.row() < records.size())
+      records.at(i.row())->flRecordAttr &= ~CRA_SELECTED;
+  for (const QModelIndex& i : on.indexes())
+    if (i.column() == 0 && i.row() < records.size())
+      records.at(i.row())->flRecordAttr |= CRA_SELECTED;
+  notifyOwner(hwnd(), CN_EMPHASIS, nullptr);
+}
+
+void ContainerPeer::showSelected(int row, bool on) {
+  syncing_ = true;
+  left_->selectionModel()->select(
+      model_.index(row, 0), (on ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
+                                QItemSelectionModel::Rows);
+  syncing_ = false;
+}
+
+void ContainerPeer::applyInfo() {
+  const ULONG attr = info.flWindowAttr;
+  titleLabel_->setVisible(attr & CA_CONTAINERTITLE);
+  titleLabel_->setText(QString::fromLatin1(title.c_str()));
+  titleLabel_->setAlignment((attr & CA_TITLERIGHT)    ? Qt::AlignRight
+                            : (attr & CA_TITLECENTER) ? Qt::AlignHCenter
+                                                      : Qt::AlignLeft);
+  separator_->setVisible((attr & CA_CONTAINERTITLE) && (attr & CA_TITLESEPARATOR));
+  for (QTableView* v : {left_, right_})
+    v->horizontalHeader()->setVisible(attr & CA_DETAILSVIEWTITLES);
+  applyColumns();
+}
+
+void ContainerPeer::applyColumns() {
+  const auto& order = fields.order();
+  int lastLeft = -1;
+  for (std::size_t i = 0; i < order.size(); ++i)
+    if (order[i] == info.pFieldInfoLast) lastLeft = static_cast<int>(i);
+  const QFontMetrics fm(widget()->font());
+  bool separators = false;
+  int leftWidth = 0;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const FIELDINFO& f = *order[i];
+    const int col = static_cast<int>(i);
+    separators |= (f.flData & (CFA_SEPARATOR | CFA_HORZSEPARATOR)) != 0;
+    int width = static_cast<int>(f.cxWidth);
+    if (width == 0) {
+      if (f.pTitleData)
+        width = fm.horizontalAdvance(QString::fromLatin1(static_cast<const char*>(f.pTitleData)));
+      for (int r = 0; r < std::min(records.size(), kRowsMeasured); ++r)
+        if (const char* t = columnText(records.at(r), records.sizeOf(records.at(r)), f))
+          width = std::max(width, fm.horizontalAdvance(QString::fromLatin1(t)));
+      width += 2 * fm.averageCharWidth();
+    }
+    const bool invisible = f.flData & CFA_INVISIBLE;
+    left_->setColumnHidden(col, invisible || col > lastLeft);
+    right_->setColumnHidden(col, invisible || col <= lastLeft);
+    left_->setColumnWidth(col, width);
+    right_->setColumnWidth(col, width);
+    if (col <= lastLeft && !invisible) leftWidth += width;
+  }
+  for (QTableView* v : {left_, right_}) {
+    v->setShowGrid(separators);
+    v->verticalHeader()->setDefaultSectionSize(fm.height() + 4);
+  }
+  left_->setVisible(lastLeft >= 0);
+  if (lastLeft >= 0) {
+    const int split = info.xVertSplitbar >= 0 ? info.xVertSplitbar : leftWidth;
+    splitter_->setSizes({split, std::max(1, widget()->width() - split)});
+  }
+}
+
+}  // namespace pm

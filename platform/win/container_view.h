@@ -1,0 +1,68 @@
+// The widget of a container in detail view: the title, and the two panes either side of the
+// split bar showing one table model whose texts are read from the records in place.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QLabel>
+#include <QSplitter>
+#include <QTableView>
+
+#include "platform/win/container_records.h"
+#include "platform/win/qt_peer.h"
+
+namespace pm {
+
+class RecordModel : public QAbstractTableModel {
+ public:
+  RecordModel(const RecordStore& records, const FieldStore& fields)
+      : records_(records), fields_(fields) {}
+  int rowCount(const QModelIndex& parent) const override;
+  int columnCount(const QModelIndex& parent) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation o, int role) const override;
+
+  // The model's own announcements, for the container's messages.
+  void aboutToInsert(int first, int count) { beginInsertRows({}, first, first + count - 1); }
+  void inserted() { endInsertRows(); }
+  void reset(std::function<void()> change);
+  void textsChanged(int firstRow, int lastRow);
+  void columnsChanged();
+
+ private:
+  const RecordStore& records_;
+  const FieldStore& fields_;
+};
+
+class ContainerPeer : public QtPeer {
+ public:
+  ContainerPeer(HWND hwnd, QWidget* parent, ULONG style);
+
+  RecordStore records;
+  FieldStore fields;
+  CNRINFO info{};
+  std::string title;
+
+  RecordModel& model() { return model_; }
+  QWidget* focusWidget() const override { return right_; }
+  // Lays out the title, the columns of both panes and the split bar from `info` and `fields`.
+  void applyInfo();
+  void applyColumns();
+  // Selection emphasis as the view shows it.
+  void showSelected(int row, bool on);
+  PMINIRECORDCORE cursoredRecord() const;
+  PMINIRECORDCORE recordAt(const QTableView* view, QPoint p) const;
+
+ private:
+  void watchView(QTableView* v);
+  void selectionChanged(const QItemSelection& on, const QItemSelection& off);
+
+  RecordModel model_;
+  QLabel* titleLabel_;
+  QFrame* separator_;
+  QSplitter* splitter_;
+  QTableView* left_;
+  QTableView* right_;
+  bool syncing_ = false;
+};
+
+}  // namespace pm

@@ -1,0 +1,30 @@
+// What the layer keeps about each dialog: whether it runs modally, its result once dismissed,
+// and the control that is to get the focus first.
+#pragma once
+
+#include <vector>
+
+#include "platform/win/pm_types.h"
+
+namespace pm {
+
+void registerDialog(HWND dlg);
+void forgetDialog(HWND dlg);
+bool isDialog(HWND dlg);
+void setModal(HWND dlg, bool modal);
+bool isModal(HWND dlg);
+bool dismiss(HWND dlg, ULONG result);
+bool isDismissed(HWND dlg);
+// DID_ERROR when the dialog was not dismissed.
+ULONG dismissResult(HWND dlg);
+void setInitialFocus(HWND dlg, HWND control);
+// Gives the focus to the initial control unless the dialog procedure put it inside already.
+void focusInitially(HWND dlg);
+
+// Controls that take part in keyboard navigation: enabled and visible, in template order.
+std::vector<HWND> navigableControls(HWND dlg);
+HWND firstTabStop(HWND dlg);
+// The frame on the desktop that a window belongs to.
+HWND topLevelOf(HWND hwnd);
+
+}  // namespace pm

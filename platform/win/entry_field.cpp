@@ -1,0 +1,142 @@
+#include "platform/win/entry_field.h"
+
+#include <QLineEdit>
+#include <algorithm>
+
+#include "platform/win/control_support.h"
+#include "platform/win/key_translation.h"
+#include "platform/win/pm_window.h"
+#include "platform/win/system_values.h"
+#include "platform/win/win_styles.h"
+
+namespace pm {
+
+namespace {
+
+constexpr int kDefaultTextLimit = 32;
+
+class EntryFieldPeer : public QtPeer {
+ public:
+  EntryFieldPeer(HWND hwnd, QWidget* parent, ULONG style, const std::string& text)
+      : QtPeer(hwnd, new QLineEdit(parent)), edit_(static_cast<QLineEdit*>(widget())) {
+    edit_->setMaxLength(kDefaultTextLimit);
+    edit_->setText(QString::fromStdString(text));
+    edit_->setReadOnly(style & ES_READONLY);
+    edit_->setFrame(style & ES_MARGIN);
+    if (style & ES_CENTER)
+      edit_->setAlignment(Qt::AlignCenter);
+    else if (style & ES_RIGHT)
+      edit_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    watchInput(edit_);
+    QObject::connect(edit_, &QLineEdit::textEdited, [this] { changed_ = true; });
+    QObject::connect(edit_, &QLineEdit::textChanged,
+                     [h = hwnd] { notifyOwner(h, EN_CHANGE, MPFROMHWND(h)); });
+  }
+
+  std::optional<std::string> text() const override { return edit_->text().toStdString(); }
+  void textChanged(const std::string& t) override {
+    edit_->setText(QString::fromStdString(t));
+    changed_ = false;
+  }
+
+  QLineEdit* edit() const { return edit_; }
+  bool takeChanged() { return std::exchange(changed_, false); }
+
+ private:
+  QLineEdit* edit_;
+  bool changed_ = false;
+};
+
+bool isCharacterInput(USHORT fs) {
+  return (fs & KC_CHAR) && !(fs & (KC_CTRL | KC_ALT | KC_KEYUP));
+}
+
+bool isEditingKey(USHORT fs, USHORT vk) {
+  if (!(fs & KC_VIRTUALKEY) || (fs & (KC_KEYUP | KC_ALT))) return false;
+  switch (vk) {
+    case VK_BACKSPACE:
+    case VK_DELETE:
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_HOME:
+    case VK_END:
+    case VK_INSERT:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Overwrite mode replaces the character after the cursor; QLineEdit only inserts.
+void prepareOverwrite(QLineEdit* e) {
+  if (WinQuerySysValue(HWND_DESKTOP, SV_INSERTMODE) || e->hasSelectedText()) return;
+  if (e->cursorPosition() < e->text().size()) e->setSelection(e->cursorPosition(), 1);
+}
+
+MRESULT onChar(HWND hwnd, EntryFieldPeer* p, MPARAM mp1, MPARAM mp2) {
+  const USHORT fs = CHARMSG_FS(mp1);
+  const USHORT vk = CHARMSG_VKEY(mp2);
+  const bool clipboardKey = (fs & KC_CTRL) && !(fs & KC_KEYUP) && (fs & KC_CHAR);
+  if (isCharacterInput(fs) && (!(fs & KC_VIRTUALKEY) || vk == VK_SPACE)) {
+    if (!p->edit()->isReadOnly()) prepareOverwrite(p->edit());
+    allowNativeKey();
+    return MRFROMLONG(TRUE);
+  }
+  if (isEditingKey(fs, vk) || clipboardKey) {
+    allowNativeKey();
+    return MRFROMLONG(TRUE);
+  }
+  return WinDefWindowProc(hwnd, WM_CHAR, mp1, mp2);
+}
+
+}  // namespace
+
+MRESULT entryFieldProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  if (msg == WM_CREATE) {
+    auto w = findWindow(hwnd);
+    w->setPeer(std::make_unique<EntryFieldPeer>(hwnd, parentWidgetFor(w->parent()), w->style(),
+                                                w->text()));
+    return nullptr;
+  }
+  auto* p = peerOf<EntryFieldPeer>(hwnd);
+  if (!p) return WinDefWindowProc(hwnd, msg, mp1, mp2);
+  QLineEdit* e = p->edit();
+  switch (msg) {
+    case EM_SETTEXTLIMIT:
+      e->setMaxLength(std::max<int>(SHORT1FROMMP(mp1), 0));
+      return MRFROMLONG(TRUE);
+    case EM_QUERYCHANGED:
+      return MRFROMLONG(p->takeChanged());
+    case EM_SETSEL: {
+      const int size = static_cast<int>(e->text().size());
+      const int first = std::min<int>(SHORT1FROMMP(mp1), size);
+      const int last = std::min<int>(SHORT2FROMMP(mp1), size);
+      e->setSelection(first, last - first);
+      return MRFROMLONG(TRUE);
+    }
+    case EM_QUERYSEL: {
+      if (!e->hasSelectedText())
+        return MRFROM2SHORT(static_cast<USHORT>(e->cursorPosition()),
+                            static_cast<USHORT>(e->cursorPosition()));
+      const int first = e->selectionStart();
+      return MRFROM2SHORT(static_cast<USHORT>(first),
+                          static_cast<USHORT>(first + e->selectedText().size()));
+    }
+    case EM_SETREADONLY: {
+      const bool was = e->isReadOnly();
+      e->setReadOnly(SHORT1FROMMP(mp1));
+      return MRFROMLONG(was);
+    }
+    case EM_QUERYREADONLY:
+      return MRFROMLONG(e->isReadOnly());
+    case WM_SETFOCUS:
+      notifyOwner(hwnd, SHORT1FROMMP(mp2) ? EN_SETFOCUS : EN_KILLFOCUS, MPFROMHWND(hwnd));
+      return nullptr;
+    case WM_CHAR:
+      return onChar(hwnd, p, mp1, mp2);
+    default:
+      return WinDefWindowProc(hwnd, msg, mp1, mp2);
+  }
+}
+
+}  // namespace pm

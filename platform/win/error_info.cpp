@@ -1,0 +1,71 @@
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "platform/win/pm_errors.h"
+
+namespace {
+
+struct PendingError {
+  ERRORID id = 0;
+  std::string text;
+  std::optional<APIRET> baseRc;
+};
+
+// The id is cleared by WinGetLastError; the details stay until WinGetErrorInfo takes them, so
+// that a caller may read the id first and the text afterwards.
+thread_local ERRORID lastId = 0;
+thread_local std::optional<PendingError> details;
+
+}  // namespace
+
+namespace pm {
+
+void recordError(USHORT severity, USHORT code, const char* text, const APIRET* baseRc) {
+  lastId = MAKEERRORID(severity, code);
+  PendingError e;
+  e.id = lastId;
+  e.text = text ? text : "";
+  if (baseRc) e.baseRc = *baseRc;
+  details = std::move(e);
+}
+
+void clearError() {
+  lastId = 0;
+  details.reset();
+}
+
+}  // namespace pm
+
+ERRORID WinGetLastError(HAB) {
+  const ERRORID id = lastId;
+  lastId = 0;
+  return id;
+}
+
+PERRINFO WinGetErrorInfo(HAB) {
+  if (!details) return nullptr;
+  const PendingError e = std::move(*details);
+  details.reset();
+  lastId = 0;
+
+  const ULONG offsetsAt = sizeof(ERRINFO);
+  const ULONG textAt = offsetsAt + sizeof(ULONG);
+  const ULONG binaryAt = (textAt + static_cast<ULONG>(e.text.size()) + 1 + 3) & ~3u;
+  const ULONG total = binaryAt + (e.baseRc ? sizeof(APIRET) : 0);
+  auto* block = static_cast<unsigned char*>(std::calloc(1, total));
+  if (!block) return nullptr;
+
+  ERRINFO fixed{sizeof(ERRINFO), e.id, 1, offsetsAt, e.baseRc ? binaryAt : 0};
+  std::memcpy(block, &fixed, sizeof fixed);
+  std::memcpy(block + offsetsAt, &textAt, sizeof textAt);
+  std::memcpy(block + textAt, e.text.c_str(), e.text.size() + 1);
+  if (e.baseRc) std::memcpy(block + binaryAt, &*e.baseRc, sizeof(APIRET));
+  return reinterpret_cast<PERRINFO>(block);
+}
+
+BOOL WinFreeErrorInfo(PERRINFO info) {
+  std::free(info);
+  return TRUE;
+}

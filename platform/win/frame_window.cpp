@@ -1,0 +1,167 @@
+#include "platform/win/frame_window.h"
+
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <map>
+#include <mutex>
+
+#include "platform/resource/resource_access.h"
+#include "platform/win/dialog_state.h"
+#include "platform/win/help_hooks.h"
+#include "platform/win/menu.h"
+#include "platform/win/pm_errors.h"
+#include "platform/win/pm_keyboard.h"
+#include "platform/win/pm_queue.h"
+#include "platform/win/pm_window.h"
+#include "platform/win/qt_peer.h"
+#include "platform/win/system_classes.h"
+#include "platform/win/system_values.h"
+
+namespace pm {
+
+namespace {
+
+std::mutex acceleratorsMutex;
+std::map<HWND, AcceleratorTable> accelerators;
+
+USHORT shiftFlagsOf(USHORT fs) {
+  USHORT af = 0;
+  if (fs & KC_SHIFT) af |= AF_SHIFT;
+  if (fs & KC_CTRL) af |= AF_CONTROL;
+  if (fs & KC_ALT) af |= AF_ALT;
+  return af;
+}
+
+// The command of the frame's accelerator table that the key stands for, 0 when none.
+USHORT acceleratorCommand(HWND frame, MPARAM mp1, MPARAM mp2) {
+  const USHORT fs = CHARMSG_FS(mp1);
+  if (fs & KC_KEYUP) return 0;
+  std::lock_guard lock(acceleratorsMutex);
+  auto it = accelerators.find(frame);
+  if (it == accelerators.end()) return 0;
+  const USHORT shifts = shiftFlagsOf(fs);
+  for (const auto& e : it->second.entries) {
+    if ((e.flags & (AF_SHIFT | AF_CONTROL | AF_ALT)) != shifts) continue;
+    if ((e.flags & AF_VIRTUALKEY) && (fs & KC_VIRTUALKEY) && e.key == CHARMSG_VKEY(mp2))
+      return e.command;
+    if (!(e.flags & AF_VIRTUALKEY) && (fs & KC_CHAR) && e.key == CHARMSG_CHR(mp2)) return e.command;
+  }
+  return 0;
+}
+
+void layOut(HWND frame, LONG cx, LONG cy) {
+  const HWND menu = WinWindowFromID(frame, FID_MENU);
+  const LONG menuHeight = menu ? WinQuerySysValue(HWND_DESKTOP, SV_CYMENU) : 0;
+  if (menu)
+    WinSetWindowPos(menu, NULLHANDLE, 0, cy - menuHeight, cx, menuHeight, SWP_MOVE | SWP_SIZE);
+  if (const HWND client = WinWindowFromID(frame, FID_CLIENT))
+    WinSetWindowPos(client, NULLHANDLE, 0, 0, cx, cy - menuHeight, SWP_MOVE | SWP_SIZE);
+}
+
+}  // namespace
+
+bool translateAccelerator(HWND hwnd, MPARAM mp1, MPARAM mp2) {
+  const HWND frame = topLevelOf(hwnd);
+  const USHORT command = frame ? acceleratorCommand(frame, mp1, mp2) : 0;
+  if (!command) return false;
+  WinPostMsg(frame, WM_COMMAND, MPFROMSHORT(command), MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE));
+  return true;
+}
+
+// The module's icon: the colour picture with the mask's white pixels made transparent.
+void setFrameIcon(HWND frame, HMODULE module, USHORT id) {
+  PointerResource pointer;
+  auto* peer = qtPeerOf(frame);
+  if (!peer || loadPointerResource(module, id, pointer) != NO_ERROR) return;
+  QImage color, mask;
+  if (!color.loadFromData(pointer.color.bytes.data(), static_cast<int>(pointer.color.bytes.size()),
+                          "BMP") ||
+      !mask.loadFromData(pointer.mask.bytes.data(), static_cast<int>(pointer.mask.bytes.size()),
+                         "BMP"))
+    return;
+  QImage icon = color.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < icon.height() && y < mask.height(); ++y)
+    for (int x = 0; x < icon.width() && x < mask.width(); ++x)
+      if (qGray(mask.pixel(x, y)) > 127) icon.setPixelColor(x, y, Qt::transparent);
+  peer->widget()->setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+}
+
+void makeTopLevel(HWND frame, bool dialog) {
+  auto* peer = qtPeerOf(frame);
+  if (!peer) return;
+  QWidget* w = peer->widget();
+  const bool visible = w->isVisible();
+  w->setWindowFlags(dialog ? Qt::Dialog : Qt::Window);
+  auto win = findWindow(frame);
+  if (win) {
+    w->setWindowTitle(QString::fromStdString(win->text()));
+    const auto g = win->geometry();
+    peer->geometryChanged(g.x, g.y, g.cx, g.cy);
+  }
+  w->setVisible(visible);
+}
+
+MRESULT frameProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  const HWND client = WinWindowFromID(hwnd, FID_CLIENT);
+  switch (msg) {
+    case WM_SIZE:
+      layOut(hwnd, SHORT1FROMMP(mp2), SHORT2FROMMP(mp2));
+      return nullptr;
+    case WM_CLOSE:
+      if (client) return WinSendMsg(client, WM_CLOSE, mp1, mp2);
+      return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    case WM_COMMAND:
+    case WM_CONTROL:
+    case WM_INITMENU:
+      return client ? WinSendMsg(client, msg, mp1, mp2) : nullptr;
+    case WM_SYSCOMMAND:
+      if (helpSystemCommand(hwnd, SHORT1FROMMP(mp1))) return nullptr;
+      return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    case WM_CHAR:
+      return nullptr;
+    case WM_DESTROY: {
+      std::lock_guard lock(acceleratorsMutex);
+      accelerators.erase(hwnd);
+      return nullptr;
+    }
+    default:
+      return WinDefWindowProc(hwnd, msg, mp1, mp2);
+  }
+}
+
+}  // namespace pm
+
+HWND WinCreateStdWindow(HWND parent, ULONG frameStyle, ULONG* createFlags, PCSZ clientClass,
+                        PCSZ title, ULONG clientStyle, HMODULE module, ULONG resourceId,
+                        HWND* client) {
+  const ULONG flags = createFlags ? *createFlags : 0;
+  const HWND frame = WinCreateWindow(parent, WC_FRAME, title, frameStyle & ~WS_VISIBLE, 0, 0, 0, 0,
+                                     NULLHANDLE, HWND_TOP, resourceId, nullptr, nullptr);
+  if (!frame) return NULLHANDLE;
+  if (parent == HWND_DESKTOP) pm::makeTopLevel(frame, false);
+  if ((flags & FCF_MENU) && !pm::createActionBar(frame, module, resourceId)) {
+    WinDestroyWindow(frame);
+    return NULLHANDLE;
+  }
+  if (flags & FCF_ICON) pm::setFrameIcon(frame, module, static_cast<USHORT>(resourceId));
+  if (flags & FCF_ACCELTABLE) {
+    AcceleratorTable table;
+    if (loadAcceleratorTable(module, static_cast<USHORT>(resourceId), table) == NO_ERROR) {
+      std::lock_guard lock(pm::acceleratorsMutex);
+      pm::accelerators[frame] = std::move(table);
+    }
+  }
+  if (client) *client = NULLHANDLE;
+  if (clientClass && *clientClass) {
+    const HWND c = WinCreateWindow(frame, clientClass, "", clientStyle, 0, 0, 0, 0, frame,
+                                   HWND_BOTTOM, FID_CLIENT, nullptr, nullptr);
+    if (!c) {
+      WinDestroyWindow(frame);
+      return NULLHANDLE;
+    }
+    if (client) *client = c;
+  }
+  if (frameStyle & WS_VISIBLE) WinShowWindow(frame, TRUE);
+  return frame;
+}

@@ -1,0 +1,68 @@
+// A table of shared objects addressed by 32-bit handles: the low word is the slot, the high word
+// the slot's generation. A freed slot's generation moves on, so a handle kept past its object's
+// end is recognised as stale instead of naming whatever took the slot next. A slot whose
+// generation would wrap is retired.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace pm {
+
+template <typename T>
+class GenerationTable {
+ public:
+  // 0 when the table is full.
+  std::uint32_t insert(std::shared_ptr<T> object) {
+    std::lock_guard lock(mutex_);
+    std::uint32_t slot;
+    if (!free_.empty()) {
+      slot = free_.back();
+      free_.pop_back();
+    } else {
+      if (slots_.size() > 0xffff) return 0;
+      slot = static_cast<std::uint32_t>(slots_.size());
+      slots_.push_back({1, nullptr});
+    }
+    slots_[slot].object = std::move(object);
+    return (static_cast<std::uint32_t>(slots_[slot].generation) << 16) | slot;
+  }
+
+  std::shared_ptr<T> find(std::uint32_t handle) const {
+    std::lock_guard lock(mutex_);
+    const Slot* s = slotOf(handle);
+    return s ? s->object : nullptr;
+  }
+
+  std::shared_ptr<T> erase(std::uint32_t handle) {
+    std::lock_guard lock(mutex_);
+    Slot* s = const_cast<Slot*>(slotOf(handle));
+    if (!s) return nullptr;
+    std::shared_ptr<T> object = std::move(s->object);
+    s->object.reset();
+    if (++s->generation != 0) free_.push_back(handle & 0xffff);
+    return object;
+  }
+
+ private:
+  struct Slot {
+    std::uint16_t generation;
+    std::shared_ptr<T> object;
+  };
+
+  const Slot* slotOf(std::uint32_t handle) const {
+    const std::uint32_t slot = handle & 0xffff;
+    const std::uint32_t generation = handle >> 16;
+    if (generation == 0 || slot >= slots_.size()) return nullptr;
+    const Slot& s = slots_[slot];
+    return (s.generation == generation && s.object) ? &s : nullptr;
+  }
+
+  mutable std::mutex mutex_;
+  std::vector<Slot> slots_;
+  std::vector<std::uint32_t> free_;
+};
+
+}  // namespace pm

@@ -1,0 +1,196 @@
+#include "platform/win/menu.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <map>
+
+#include "platform/resource/resource_access.h"
+#include "platform/win/control_support.h"
+#include "platform/win/frame_window.h"
+#include "platform/win/pm_errors.h"
+#include "platform/win/pm_queue.h"
+#include "platform/win/pm_window.h"
+#include "platform/win/system_classes.h"
+#include "platform/win/win_styles.h"
+
+namespace pm {
+
+namespace {
+
+struct Item {
+  QAction* action;
+  USHORT style;
+  USHORT attribute;
+  bool inSubmenu;
+};
+
+// What creation of a menu window is handed: its template and whether it is an action bar.
+struct MenuCreation {
+  const MenuTemplate* menu;
+  bool actionBar;
+};
+
+class MenuPeer : public QtPeer {
+ public:
+  MenuPeer(HWND hwnd, QWidget* bar, QMenu* popup)
+      : QtPeer(hwnd, bar ? bar : popup), popup_(popup) {}
+
+  void build(const std::vector<MenuTemplateItem>& items, QWidget* into, bool inSubmenu) {
+    for (const MenuTemplateItem& t : items) {
+      if (t.style & MIS_SEPARATOR) {
+        addAction(into, separator(into));
+        continue;
+      }
+      QAction* a;
+      if (t.style & MIS_SUBMENU) {
+        auto* sub = new QMenu(qtMnemonicText(t.text), into);
+        QObject::connect(sub, &QMenu::aboutToShow, [this, id = t.id] { initMenu(id); });
+        build(t.submenu, sub, true);
+        a = sub->menuAction();
+      } else {
+        a = new QAction(qtMnemonicText(t.text), into);
+        QObject::connect(a, &QAction::triggered,
+                         [this, id = t.id, style = t.style] { chosen(id, style); });
+      }
+      a->setEnabled(!(t.attribute & MIA_DISABLED));
+      if (t.attribute & MIA_CHECKED) {
+        a->setCheckable(true);
+        a->setChecked(true);
+      }
+      addAction(into, a);
+      items_[t.id] = {a, t.style, t.attribute, inSubmenu};
+    }
+  }
+
+  Item* item(USHORT id, bool searchSubmenus) {
+    auto it = items_.find(id);
+    if (it == items_.end() || (it->second.inSubmenu && !searchSubmenus)) return nullptr;
+    return &it->second;
+  }
+  void setAttribute(Item& i, USHORT mask, USHORT data) {
+    i.attribute = static_cast<USHORT>((i.attribute & ~mask) | (data & mask));
+    if (mask & MIA_DISABLED) i.action->setEnabled(!(i.attribute & MIA_DISABLED));
+    if (mask & MIA_CHECKED) {
+      i.action->setCheckable(true);
+      i.action->setChecked(i.attribute & MIA_CHECKED);
+    }
+  }
+  QMenu* popup() const { return popup_; }
+
+ private:
+  static QAction* separator(QWidget* into) {
+    auto* a = new QAction(into);
+    a->setSeparator(true);
+    return a;
+  }
+  static void addAction(QWidget* into, QAction* a) { into->addAction(a); }
+  HWND owner() const {
+    auto w = findWindow(hwnd());
+    return w ? w->owner() : NULLHANDLE;
+  }
+  void initMenu(USHORT id) {
+    if (const HWND o = owner()) WinSendMsg(o, WM_INITMENU, MPFROMSHORT(id), MPFROMHWND(hwnd()));
+  }
+  void chosen(USHORT id, USHORT style) {
+    const HWND o = owner();
+    if (!o) return;
+    const ULONG msg = (style & MIS_SYSCOMMAND) ? WM_SYSCOMMAND
+                      : (style & MIS_HELP)     ? WM_HELP
+                                               : WM_COMMAND;
+    WinPostMsg(o, msg, MPFROMSHORT(id), MPFROM2SHORT(CMDSRC_MENU, FALSE));
+  }
+
+  QMenu* popup_;
+  std::map<USHORT, Item> items_;
+};
+
+HWND createMenuWindow(HWND parent, HWND owner, HMODULE module, ULONG id, bool actionBar) {
+  MenuTemplate t;
+  if (loadMenuTemplate(module, static_cast<USHORT>(id), t) != NO_ERROR) {
+    recordError(SEVERITY_ERROR, PMERR_RESOURCE_NOT_FOUND, "The menu template is missing.");
+    return NULLHANDLE;
+  }
+  MenuCreation creation{&t, actionBar};
+  return WinCreateWindow(parent, WC_MENU, "", actionBar ? WS_VISIBLE : 0, 0, 0, 0, 0, owner,
+                         HWND_TOP, actionBar ? FID_MENU : id, &creation, nullptr);
+}
+
+}  // namespace
+
+HWND createActionBar(HWND frame, HMODULE module, ULONG id) {
+  return createMenuWindow(frame, frame, module, id, true);
+}
+
+MRESULT menuProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  if (msg == WM_CREATE) {
+    const auto* c = static_cast<const MenuCreation*>(mp1);
+    auto w = findWindow(hwnd);
+    if (!c || !c->menu) return MRFROMLONG(TRUE);
+    QWidget* parent = parentWidgetFor(w->parent());
+    std::unique_ptr<MenuPeer> peer;
+    if (c->actionBar)
+      peer = std::make_unique<MenuPeer>(hwnd, new QMenuBar(parent), nullptr);
+    else
+      peer = std::make_unique<MenuPeer>(hwnd, nullptr, new QMenu(parent));
+    peer->build(c->menu->items, peer->widget(), false);
+    w->setPeer(std::move(peer));
+    return nullptr;
+  }
+  auto* m = peerOf<MenuPeer>(hwnd);
+  if (!m) return WinDefWindowProc(hwnd, msg, mp1, mp2);
+  switch (msg) {
+    case MM_SETITEMATTR: {
+      Item* i = m->item(SHORT1FROMMP(mp1), SHORT2FROMMP(mp1));
+      if (!i) return MRFROMLONG(FALSE);
+      m->setAttribute(*i, SHORT1FROMMP(mp2), SHORT2FROMMP(mp2));
+      return MRFROMLONG(TRUE);
+    }
+    case MM_QUERYITEMATTR: {
+      Item* i = m->item(SHORT1FROMMP(mp1), SHORT2FROMMP(mp1));
+      return i ? MRFROMSHORT(static_cast<USHORT>(i->attribute & SHORT1FROMMP(mp2))) : nullptr;
+    }
+    case MM_SETITEMTEXT: {
+      Item* i = m->item(SHORT1FROMMP(mp1), true);
+      if (!i) return MRFROMLONG(FALSE);
+      i->action->setText(qtMnemonicText(mp2 ? static_cast<const char*>(mp2) : ""));
+      return MRFROMLONG(TRUE);
+    }
+    case MM_ISITEMVALID: {
+      Item* i = m->item(SHORT1FROMMP(mp1), SHORT2FROMMP(mp1));
+      return MRFROMLONG(i && i->action->isEnabled());
+    }
+    default:
+      return WinDefWindowProc(hwnd, msg, mp1, mp2);
+  }
+}
+
+}  // namespace pm
+
+HWND WinLoadMenu(HWND owner, HMODULE module, ULONG id) {
+  return pm::createMenuWindow(HWND_OBJECT == owner ? HWND_DESKTOP : owner, owner, module, id,
+                              false);
+}
+
+BOOL WinPopupMenu(HWND parent, HWND, HWND menu, LONG x, LONG y, LONG, ULONG) {
+  auto* m = pm::peerOf<pm::MenuPeer>(menu);
+  QWidget* p = pm::parentWidgetFor(parent);
+  if (!m || !m->popup()) {
+    pm::recordError(SEVERITY_ERROR, PMERR_INVALID_HWND, "The window is not a popup menu.");
+    return FALSE;
+  }
+  const QPoint at = p ? p->mapToGlobal(QPoint(x, p->height() - 1 - y)) : QPoint(x, y);
+  m->popup()->popup(at);
+  return TRUE;
+}
+
+BOOL WinQueryPointerPos(HWND, POINTL* point) {
+  if (!point) return FALSE;
+  const QPoint p = QCursor::pos();
+  const QScreen* s = QGuiApplication::primaryScreen();
+  const int height = s ? s->size().height() : 0;
+  *point = {p.x(), height - 1 - p.y()};
+  return TRUE;
+}

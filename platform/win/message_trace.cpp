@@ -1,0 +1,48 @@
+#include "platform/win/message_trace.h"
+
+#include <atomic>
+
+namespace pm {
+
+namespace {
+std::mutex activeMutex;
+MessageTrace* active = nullptr;
+std::atomic<bool> recording{false};
+}  // namespace
+
+MessageTrace::MessageTrace() {
+  std::lock_guard lock(activeMutex);
+  active = this;
+  recording = true;
+}
+
+MessageTrace::~MessageTrace() {
+  std::lock_guard lock(activeMutex);
+  if (active == this) {
+    active = nullptr;
+    recording = false;
+  }
+}
+
+std::vector<TracedMessage> MessageTrace::all() const {
+  std::lock_guard lock(mutex_);
+  return entries_;
+}
+
+std::vector<ULONG> MessageTrace::messagesOf(HWND hwnd) const {
+  std::lock_guard lock(mutex_);
+  std::vector<ULONG> out;
+  for (const auto& e : entries_)
+    if (e.hwnd == hwnd) out.push_back(e.msg);
+  return out;
+}
+
+void MessageTrace::record(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  if (!recording.load(std::memory_order_relaxed)) return;
+  std::lock_guard lock(activeMutex);
+  if (!active) return;
+  std::lock_guard entriesLock(active->mutex_);
+  active->entries_.push_back({hwnd, msg, mp1, mp2});
+}
+
+}  // namespace pm

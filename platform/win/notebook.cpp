@@ -1,0 +1,287 @@
+#include "platform/win/notebook.h"
+
+#include <QLabel>
+#include <QToolButton>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/win/control_support.h"
+#include "platform/win/focus.h"
+#include "platform/win/key_translation.h"
+#include "platform/win/pm_keyboard.h"
+#include "platform/win/pm_window.h"
+
+namespace pm {
+
+namespace {
+
+constexpr int kMargin = 4;
+
+struct Page {
+  ULONG id;
+  USHORT style;
+  std::string tab;
+  std::string status;
+  HWND window = NULLHANDLE;
+  QToolButton* button = nullptr;
+};
+
+class NotebookPeer : public QtPeer {
+ public:
+  NotebookPeer(HWND hwnd, QWidget* parent) : QtPeer(hwnd, new QWidget(parent)) {
+    widget()->setFocusPolicy(Qt::StrongFocus);
+    watchInput(widget());
+    status_ = new QLabel(widget());
+    status_->setAlignment(Qt::AlignCenter);
+    for (int step : {-1, 1}) {
+      auto* b = new QToolButton(widget());
+      b->setArrowType(step < 0 ? Qt::LeftArrow : Qt::RightArrow);
+      b->setFocusPolicy(Qt::NoFocus);
+      QObject::connect(b, &QToolButton::clicked, [this, step] { turnBy(step); });
+      (step < 0 ? back_ : forward_) = b;
+    }
+  }
+
+  ULONG insert(ULONG reference, USHORT style, USHORT order) {
+    Page p{nextId_++, style, {}, {}};
+    p.button = new QToolButton(widget());
+    p.button->setFocusPolicy(Qt::NoFocus);
+    p.button->setCheckable(true);
+    QObject::connect(p.button, &QToolButton::clicked, [this, id = p.id] { turnTo(id); });
+    auto at = pages_.end();
+    if (order == BKA_FIRST) at = pages_.begin();
+    if ((order == BKA_NEXT || order == BKA_PREV) && find(reference) != pages_.end())
+      at = find(reference) + (order == BKA_NEXT ? 1 : 0);
+    pages_.insert(at, p);
+    layOut();
+    return p.id;
+  }
+
+  std::vector<Page>::iterator find(ULONG id) {
+    return std::find_if(pages_.begin(), pages_.end(), [&](const Page& p) { return p.id == id; });
+  }
+  Page* page(ULONG id) {
+    auto it = find(id);
+    return it == pages_.end() ? nullptr : &*it;
+  }
+  const std::vector<Page>& pages() const { return pages_; }
+  ULONG current() const { return current_; }
+
+  void setTabText(Page& p, std::string text) {
+    p.tab = std::move(text);
+    p.button->setText(qtMnemonicText(p.tab).replace(QLatin1Char('&'), QString()));
+  }
+  void setStatus(Page& p, std::string text) {
+    p.status = std::move(text);
+    if (p.id == current_) showStatus();
+  }
+  void setPageWindow(Page& p, HWND w) {
+    if (p.window && p.window != w) WinShowWindow(p.window, FALSE);
+    p.window = w;
+    placePage(p);
+    WinShowWindow(w, p.id == current_);
+  }
+  void setDimensions(USHORT which, int cx, int cy) {
+    if (which == BKA_MAJORTAB) major_ = QSize(cx, cy);
+    if (which == BKA_MINORTAB) minor_ = QSize(cx, cy);
+    if (which == BKA_PAGEBUTTON) pageButton_ = QSize(cx, cy);
+    layOut();
+  }
+
+  // The page area inside a notebook of the given size, lower-left origin.
+  RECTL pageRect(LONG cx, LONG cy) const {
+    return {kMargin, kMargin + minor_.height() + statusHeight(), cx - major_.width() - kMargin,
+            cy - kMargin};
+  }
+  RECTL bookRectFor(const RECTL& page) const {
+    return {page.xLeft - kMargin, page.yBottom - kMargin - minor_.height() - statusHeight(),
+            page.xRight + major_.width() + kMargin, page.yTop + kMargin};
+  }
+
+  bool turnTo(ULONG id) {
+    Page* next = page(id);
+    if (!next) return false;
+    const ULONG previous = current_;
+    if (previous != id) {
+      // The focus leaves the old page first, so its fields hear of it before the turn.
+      const HWND focus = WinQueryFocus(HWND_DESKTOP);
+      if (Page* old = page(previous);
+          old && old->window && focus && isAncestorOrSelf(old->window, focus))
+        WinSetFocus(HWND_DESKTOP, hwnd());
+      current_ = id;
+      for (const Page& p : pages_)
+        if (p.window) WinShowWindow(p.window, p.id == id);
+      if (next->window) placePage(*next);
+    }
+    layOut();
+    PAGESELECTNOTIFY n{hwnd(), previous, id};
+    notifyOwner(hwnd(), BKN_PAGESELECTED, &n);
+    return true;
+  }
+  void turnBy(int step) {
+    auto it = find(current_);
+    if (it == pages_.end()) return;
+    const auto at = (it - pages_.begin()) + step;
+    if (at >= 0 && at < static_cast<long>(pages_.size()))
+      turnTo(pages_[static_cast<std::size_t>(at)].id);
+  }
+
+  void layOut() {
+    RECTL r;
+    WinQueryWindowRect(hwnd(), &r);
+    const int w = static_cast<int>(r.xRight), h = static_cast<int>(r.yTop);
+    // Major tabs down the right; the minor tabs of the current section along the bottom.
+    int y = kMargin;
+    const auto section = sectionOf(current_);
+    int x = kMargin;
+    for (const Page& p : pages_) {
+      const bool major = !(p.style & BKA_MINOR);
+      const bool inSection = std::find(section.begin(), section.end(), p.id) != section.end();
+      p.button->setChecked(p.id == current_);
+      if (major) {
+        p.button->setGeometry(w - major_.width(), y, major_.width(), major_.height());
+        p.button->setVisible(true);
+        y += major_.height();
+      } else {
+        p.button->setVisible(inSection && section.size() > 1);
+        p.button->setGeometry(x, h - kMargin - minor_.height(), minor_.width(), minor_.height());
+        if (inSection) x += minor_.width();
+      }
+    }
+    const int statusTop = h - kMargin - minor_.height() - statusHeight();
+    const int buttons = 2 * pageButton_.width();
+    status_->setGeometry(kMargin, statusTop,
+                         std::max(0, w - major_.width() - 2 * kMargin - buttons), statusHeight());
+    back_->setGeometry(w - major_.width() - kMargin - buttons, statusTop, pageButton_.width(),
+                       statusHeight());
+    forward_->setGeometry(w - major_.width() - kMargin - pageButton_.width(), statusTop,
+                          pageButton_.width(), statusHeight());
+    showStatus();
+  }
+  void placeAll() {
+    for (const Page& p : pages_)
+      if (p.window && (p.style & BKA_AUTOPAGESIZE)) placePage(p);
+    layOut();
+  }
+
+ private:
+  int statusHeight() const { return widget()->fontMetrics().height() + 6; }
+  void showStatus() {
+    const Page* p = const_cast<NotebookPeer*>(this)->page(current_);
+    status_->setText(p && (p->style & BKA_STATUSTEXTON) ? QString::fromLatin1(p->status.c_str())
+                                                        : QString());
+  }
+  void placePage(const Page& p) {
+    if (!(p.style & BKA_AUTOPAGESIZE) || !p.window) return;
+    RECTL book;
+    WinQueryWindowRect(hwnd(), &book);
+    const RECTL r = pageRect(book.xRight, book.yTop);
+    WinSetWindowPos(p.window, NULLHANDLE, r.xLeft, r.yBottom, std::max<LONG>(0, r.xRight - r.xLeft),
+                    std::max<LONG>(0, r.yTop - r.yBottom), SWP_MOVE | SWP_SIZE);
+  }
+  // The major page of the current section and the minor pages after it.
+  std::vector<ULONG> sectionOf(ULONG id) const {
+    std::vector<ULONG> section;
+    for (const Page& p : pages_) {
+      if (!(p.style & BKA_MINOR)) section.clear();
+      section.push_back(p.id);
+      if (p.id == id) {
+        for (auto it = std::find_if(pages_.begin(), pages_.end(),
+                                    [&](const Page& q) { return q.id == id; }) +
+                       1;
+             it != pages_.end() && (it->style & BKA_MINOR); ++it)
+          section.push_back(it->id);
+        return section;
+      }
+    }
+    return {};
+  }
+
+  std::vector<Page> pages_;
+  ULONG nextId_ = 1;
+  ULONG current_ = 0;
+  QSize major_{80, 30};
+  QSize minor_{80, 30};
+  QSize pageButton_{22, 22};
+  QLabel* status_;
+  QToolButton* back_ = nullptr;
+  QToolButton* forward_ = nullptr;
+};
+
+}  // namespace
+
+MRESULT notebookProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  if (msg == WM_CREATE) {
+    auto w = findWindow(hwnd);
+    w->setPeer(std::make_unique<NotebookPeer>(hwnd, parentWidgetFor(w->parent())));
+    return nullptr;
+  }
+  auto* nb = peerOf<NotebookPeer>(hwnd);
+  if (!nb) return WinDefWindowProc(hwnd, msg, mp1, mp2);
+  const ULONG id = LONGFROMMP(mp1);
+  switch (msg) {
+    case BKM_INSERTPAGE:
+      return MRFROMLONG(nb->insert(id, SHORT1FROMMP(mp2), SHORT2FROMMP(mp2)));
+    case BKM_SETTABTEXT:
+      if (Page* p = nb->page(id)) {
+        nb->setTabText(*p, mp2 ? static_cast<const char*>(mp2) : "");
+        return MRFROMLONG(TRUE);
+      }
+      return MRFROMLONG(FALSE);
+    case BKM_SETSTATUSLINETEXT:
+      if (Page* p = nb->page(id)) {
+        nb->setStatus(*p, mp2 ? static_cast<const char*>(mp2) : "");
+        return MRFROMLONG(TRUE);
+      }
+      return MRFROMLONG(FALSE);
+    case BKM_SETPAGEWINDOWHWND:
+      if (Page* p = nb->page(id); p && findWindow(HWNDFROMMP(mp2))) {
+        nb->setPageWindow(*p, HWNDFROMMP(mp2));
+        return MRFROMLONG(TRUE);
+      }
+      return MRFROMLONG(FALSE);
+    case BKM_QUERYPAGEWINDOWHWND:
+      if (Page* p = nb->page(id)) return MRFROMLONG(p->window);
+      return nullptr;
+    case BKM_TURNTOPAGE:
+      return MRFROMLONG(nb->turnTo(id));
+    case BKM_QUERYPAGECOUNT:
+      return MRFROMLONG(static_cast<ULONG>(nb->pages().size()));
+    case BKM_QUERYPAGEID:
+      return MRFROMLONG(nb->current());
+    case BKM_SETDIMENSIONS:
+      nb->setDimensions(SHORT1FROMMP(mp2), SHORT1FROMMP(mp1), SHORT2FROMMP(mp1));
+      return MRFROMLONG(TRUE);
+    case BKM_CALCPAGERECT: {
+      auto* r = static_cast<RECTL*>(mp1);
+      if (!r) return MRFROMLONG(FALSE);
+      if (SHORT1FROMMP(mp2)) {
+        const RECTL page = nb->pageRect(r->xRight - r->xLeft, r->yTop - r->yBottom);
+        *r = {r->xLeft + page.xLeft, r->yBottom + page.yBottom, r->xLeft + page.xRight,
+              r->yBottom + page.yTop};
+      } else {
+        *r = nb->bookRectFor(*r);
+      }
+      return MRFROMLONG(TRUE);
+    }
+    case WM_SIZE:
+      nb->placeAll();
+      return nullptr;
+    case WM_CHAR: {
+      const USHORT fs = CHARMSG_FS(mp1);
+      const USHORT vk = CHARMSG_VKEY(mp2);
+      if ((fs & KC_VIRTUALKEY) && !(fs & (KC_KEYUP | KC_ALT | KC_CTRL))) {
+        if (vk == VK_LEFT || vk == VK_UP) return nb->turnBy(-1), MRFROMLONG(TRUE);
+        if (vk == VK_RIGHT || vk == VK_DOWN) return nb->turnBy(1), MRFROMLONG(TRUE);
+        if (vk == VK_F1)
+          return notifyOwner(hwnd, BKN_HELP, MPFROMLONG(nb->current())), MRFROMLONG(TRUE);
+      }
+      return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    }
+    default:
+      return WinDefWindowProc(hwnd, msg, mp1, mp2);
+  }
+}
+
+}  // namespace pm

@@ -1,0 +1,48 @@
+// Painting: while a widget paints, WinBeginPaint hands out a presentation space drawing on it.
+// Presentation spaces are handles into a table, each naming a widget and, while painting, its
+// painter. Coordinates on them count from the widget's lower left.
+#pragma once
+
+#include <QPainter>
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+#include <memory>
+
+#include "platform/win/pm_types.h"
+
+namespace pm {
+
+class PaintSession {
+ public:
+  PaintSession(QWidget* widget, QRect update);
+  ~PaintSession();
+  PaintSession(const PaintSession&) = delete;
+  PaintSession& operator=(const PaintSession&) = delete;
+
+  static PaintSession* innermostFor(const QWidget* widget);
+  QPainter& painter();
+  QRect updateRect() const { return update_; }
+
+ private:
+  QWidget* widget_;
+  QRect update_;
+  std::unique_ptr<QPainter> painter_;
+  PaintSession* outer_;
+};
+
+struct PresentationSpace {
+  QPointer<QWidget> widget;
+  QPainter* painter = nullptr;  // null: metrics only, drawing does nothing
+  QFont font;
+  int height() const { return widget ? widget->height() : 0; }
+  QRect toQt(const RECTL& r) const {
+    return QRect(r.xLeft, height() - r.yTop, r.xRight - r.xLeft, r.yTop - r.yBottom);
+  }
+};
+
+HPS createPresentationSpace(std::shared_ptr<PresentationSpace> ps);
+std::shared_ptr<PresentationSpace> findPresentationSpace(HPS hps);
+bool destroyPresentationSpace(HPS hps);
+
+}  // namespace pm

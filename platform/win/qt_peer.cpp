@@ -1,0 +1,136 @@
+#include "platform/win/qt_peer.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QScreen>
+
+#include "platform/win/focus.h"
+#include "platform/win/key_translation.h"
+#include "platform/win/pm_window.h"
+#include "platform/win/window_delivery.h"
+
+namespace pm {
+
+namespace {
+
+constexpr const char* kHwndProperty = "pmHwnd";
+
+// Keys go through the window's procedure (and its subclasses) before the widget sees them;
+// focus moves the user makes are announced as the core's focus changes.
+class InputFilter : public QObject {
+ public:
+  static InputFilter& instance() {
+    static InputFilter* f = new InputFilter;
+    return *f;
+  }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    const HWND h = o->property(kHwndProperty).toUInt();
+    if (!h) return false;
+    switch (e->type()) {
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+        return !deliverKey(h, *static_cast<QKeyEvent*>(e));
+      // Every key goes to the window procedure; Qt's own shortcuts (the mnemonics of button
+      // texts among them) would take it first.
+      case QEvent::ShortcutOverride:
+        e->accept();
+        return true;
+      case QEvent::FocusIn:
+        changeFocus(h, false);
+        return false;
+      // Another window taking over counts as the focus leaving; it comes back with FocusIn.
+      case QEvent::FocusOut:
+        if (static_cast<QFocusEvent*>(e)->reason() == Qt::ActiveWindowFocusReason &&
+            WinQueryFocus(HWND_DESKTOP) == h)
+          changeFocus(NULLHANDLE, false);
+        return false;
+      default:
+        return false;
+    }
+  }
+};
+
+}  // namespace
+
+QtPeer::QtPeer(HWND hwnd, QWidget* widget) : hwnd_(hwnd), widget_(widget) {
+  widget->setProperty(kHwndProperty, static_cast<uint>(hwnd));
+}
+
+QtPeer::~QtPeer() {
+  delete widget_.data();
+}
+
+void QtPeer::watchInput(QWidget* w) {
+  w->setProperty(kHwndProperty, static_cast<uint>(hwnd_));
+  w->installEventFilter(&InputFilter::instance());
+}
+
+void QtPeer::enabledChanged(bool enabled) {
+  widget_->setEnabled(enabled);
+}
+
+void QtPeer::visibilityChanged(bool visible) {
+  widget_->setVisible(visible);
+}
+
+void QtPeer::geometryChanged(LONG x, LONG y, LONG cx, LONG cy) {
+  const int oldHeight = clientHeight();
+  auto w = findWindow(hwnd_);
+  int top;
+  if (auto* parent = w ? qtPeerOf(w->parent()) : nullptr)
+    top = parent->clientHeight() - (y + cy);
+  else
+    top = (widget_->screen() ? widget_->screen()->size().height() : 768) - (y + cy);
+  widget_->setGeometry(x, top, cx, cy);
+  if (clientHeight() != oldHeight) placeChildren(hwnd_);
+}
+
+void QtPeer::focusGained() {
+  QWidget* f = focusWidget();
+  if (f && !f->hasFocus()) f->setFocus(Qt::OtherFocusReason);
+}
+
+void QtPeer::invalidated(const RECTL* rect) {
+  if (!rect) {
+    widget_->update();
+    return;
+  }
+  const int h = widget_->height();
+  widget_->update(
+      QRect(rect->xLeft, h - rect->yTop, rect->xRight - rect->xLeft, rect->yTop - rect->yBottom));
+}
+
+void QtPeer::textChanged(const std::string& text) {
+  if (widget_->isWindow()) widget_->setWindowTitle(QString::fromStdString(text));
+}
+
+void QtPeer::zOrderChanged(HWND behind) {
+  if (behind == HWND_BOTTOM)
+    widget_->lower();
+  else
+    widget_->raise();
+}
+
+QtPeer* qtPeerOf(HWND hwnd) {
+  if (Window* served = windowBeingServed(hwnd)) return dynamic_cast<QtPeer*>(served->peer());
+  auto w = findWindow(hwnd);
+  return w ? dynamic_cast<QtPeer*>(w->peer()) : nullptr;
+}
+
+QWidget* parentWidgetFor(HWND parent) {
+  auto* p = qtPeerOf(parent);
+  return p ? p->widget() : nullptr;
+}
+
+void placeChildren(HWND hwnd) {
+  auto w = findWindow(hwnd);
+  if (!w) return;
+  for (HWND child : w->children()) {
+    auto c = findWindow(child);
+    if (!c || !c->peer()) continue;
+    const WindowGeometry g = c->geometry();
+    c->peer()->geometryChanged(g.x, g.y, g.cx, g.cy);
+  }
+}
+
+}  // namespace pm

@@ -1,0 +1,49 @@
+// The adapter's side of a window that shows on the screen: the widget, and the mapping from the
+// core's lower-left coordinates to Qt's upper-left ones.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/win/window.h"
+
+namespace pm {
+
+class QtPeer : public WindowPeer {
+ public:
+  QtPeer(HWND hwnd, QWidget* widget);
+  ~QtPeer() override;
+
+  HWND hwnd() const { return hwnd_; }
+  QWidget* widget() const { return widget_; }
+
+  void enabledChanged(bool enabled) override;
+  void visibilityChanged(bool visible) override;
+  void geometryChanged(LONG x, LONG y, LONG cx, LONG cy) override;
+  void focusGained() override;
+  void invalidated(const RECTL* rect) override;
+  void textChanged(const std::string& text) override;
+  void zOrderChanged(HWND behind) override;
+
+  // Height of the area that a child's lower-left coordinates count from.
+  virtual int clientHeight() const { return widget_->height(); }
+  // The widget that receives the keys and the focus, when it is not the outer one.
+  virtual QWidget* focusWidget() const { return widget_; }
+
+ protected:
+  // Installs the key and focus filter on a widget that takes input for this window.
+  void watchInput(QWidget* w);
+
+ private:
+  const HWND hwnd_;
+  QPointer<QWidget> widget_;
+};
+
+// The widget of a window, or null for object windows and windows without one.
+QtPeer* qtPeerOf(HWND hwnd);
+// The widget a child of `parent` lives in; null for the desktop.
+QWidget* parentWidgetFor(HWND parent);
+// Places every child of the window again, after the window's own height changed.
+void placeChildren(HWND hwnd);
+
+}  // namespace pm

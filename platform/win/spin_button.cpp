@@ -1,0 +1,237 @@
+#include "platform/win/spin_button.h"
+
+#include <QBoxLayout>
+#include <QLineEdit>
+#include <QToolButton>
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/win/alarm.h"
+#include "platform/win/control_support.h"
+#include "platform/win/key_translation.h"
+#include "platform/win/pm_keyboard.h"
+#include "platform/win/pm_window.h"
+#include "platform/win/win_styles.h"
+
+namespace pm {
+
+namespace {
+
+class SpinPeer : public QtPeer {
+ public:
+  SpinPeer(HWND hwnd, QWidget* parent, ULONG style)
+      : QtPeer(hwnd, new QWidget(parent)), style_(style) {
+    auto* row = new QHBoxLayout(widget());
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    edit_ = new QLineEdit(widget());
+    edit_->setMaxLength(32);
+    edit_->setReadOnly(style & SPBS_READONLY);
+    if ((style & SPBS_JUSTCENTER) == SPBS_JUSTCENTER)
+      edit_->setAlignment(Qt::AlignCenter);
+    else if (style & SPBS_JUSTRIGHT)
+      edit_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    row->addWidget(edit_, 1);
+    auto* arrows = new QVBoxLayout;
+    arrows->setSpacing(0);
+    for (bool upward : {true, false}) {
+      auto* b = new QToolButton(widget());
+      b->setArrowType(upward ? Qt::UpArrow : Qt::DownArrow);
+      b->setAutoRepeat(true);
+      b->setAutoRepeatInterval(style & SPBS_FASTSPIN ? 30 : 100);
+      b->setFocusPolicy(Qt::NoFocus);
+      b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+      // Repeats keep the button down; the click of the final release ends the spin.
+      QObject::connect(b, &QToolButton::clicked, [this, upward, b] {
+        spin(upward ? 1 : -1, true);
+        if (!b->isDown()) endSpin();
+      });
+      arrows->addWidget(b);
+    }
+    row->addLayout(arrows);
+    widget()->setFocusProxy(edit_);
+    watchInput(edit_);
+    QObject::connect(edit_, &QLineEdit::textEdited,
+                     [this] { notifyOwner(this->hwnd(), SPBN_CHANGE, MPFROMHWND(this->hwnd())); });
+    show();
+  }
+
+  QWidget* focusWidget() const override { return edit_; }
+  std::optional<std::string> text() const override { return edit_->text().toStdString(); }
+  void textChanged(const std::string& t) override { edit_->setText(QString::fromStdString(t)); }
+
+  void setLimits(LONG lower, LONG upper) {
+    array_.clear();
+    lower_ = std::min(lower, upper);
+    upper_ = std::max(lower, upper);
+    value_ = std::clamp(value_, lower_, upper_);
+    show();
+  }
+  void setArray(std::vector<std::string> items) {
+    array_ = std::move(items);
+    lower_ = 0;
+    upper_ = array_.empty() ? 0 : static_cast<LONG>(array_.size()) - 1;
+    value_ = std::clamp(value_, lower_, upper_);
+    show();
+  }
+  bool setValue(LONG v) {
+    if (v < lower_ || v > upper_) return false;
+    value_ = v;
+    show();
+    return true;
+  }
+  void spin(LONG steps, bool notify) {
+    const LONG span = upper_ - lower_ + 1;
+    // Spinning past either limit wraps to the other, as the arrows do on OS/2.
+    value_ = lower_ + (((value_ - lower_ + steps) % span) + span) % span;
+    show();
+    if (notify) notifyOwner(hwnd(), steps > 0 ? SPBN_UPARROW : SPBN_DOWNARROW, MPFROMHWND(hwnd()));
+  }
+  void endSpin() { notifyOwner(hwnd(), SPBN_ENDSPIN, MPFROMHWND(hwnd())); }
+
+  // The value the text stands for, when it stands for one within the limits.
+  std::optional<LONG> parsed() const {
+    const std::string t = edit_->text().trimmed().toStdString();
+    if (!array_.empty()) {
+      for (std::size_t i = 0; i < array_.size(); ++i)
+        if (QString::fromStdString(array_[i]).compare(QString::fromStdString(t),
+                                                      Qt::CaseInsensitive) == 0)
+          return static_cast<LONG>(i);
+      return std::nullopt;
+    }
+    bool ok = false;
+    const long v = QString::fromStdString(t).toLong(&ok);
+    if (!ok || v < lower_ || v > upper_) return std::nullopt;
+    return static_cast<LONG>(v);
+  }
+  LONG value() const { return value_; }
+  QLineEdit* edit() const { return edit_; }
+  ULONG style() const { return style_; }
+  void show() {
+    if (!array_.empty())
+      edit_->setText(QString::fromStdString(array_[static_cast<std::size_t>(value_)]));
+    else if (hasRange_)
+      edit_->setText(QString::number(value_));
+  }
+  void markRange() { hasRange_ = true; }
+
+ private:
+  QLineEdit* edit_ = nullptr;
+  ULONG style_;
+  std::vector<std::string> array_;
+  LONG lower_ = 0;
+  LONG upper_ = 0;
+  LONG value_ = 0;
+  bool hasRange_ = false;
+};
+
+MRESULT queryValue(SpinPeer* p, MPARAM mp1, MPARAM mp2) {
+  const USHORT size = SHORT1FROMMP(mp2);
+  const USHORT how = SHORT2FROMMP(mp2);
+  const auto v = p->parsed();
+  if (how != SPBQ_DONOTUPDATE) {
+    if (v)
+      p->setValue(*v);
+    else if (how == SPBQ_ALWAYSUPDATE)
+      p->show();
+  }
+  if (mp1 && size == 0) {
+    const LONG out = v.value_or(p->value());
+    std::memcpy(mp1, &out, sizeof out);
+  } else if (mp1) {
+    const std::string t = p->edit()->text().toStdString();
+    const std::size_t n = std::min<std::size_t>(t.size(), size - 1u);
+    std::memcpy(mp1, t.data(), n);
+    static_cast<char*>(mp1)[n] = '\0';
+  }
+  return MRFROMLONG(v ? TRUE : FALSE);
+}
+
+MRESULT onChar(HWND hwnd, SpinPeer* p, MPARAM mp1, MPARAM mp2) {
+  const USHORT fs = CHARMSG_FS(mp1);
+  const USHORT vk = CHARMSG_VKEY(mp2);
+  if ((fs & KC_VIRTUALKEY) && !(fs & (KC_ALT | KC_CTRL)) && (vk == VK_UP || vk == VK_DOWN)) {
+    if (fs & KC_KEYUP)
+      p->endSpin();
+    else
+      p->spin(vk == VK_UP ? 1 : -1, true);
+    return MRFROMLONG(TRUE);
+  }
+  if ((fs & KC_CHAR) && !(fs & (KC_ALT | KC_CTRL | KC_KEYUP)) && !(fs & KC_VIRTUALKEY)) {
+    const USHORT ch = CHARMSG_CHR(mp2);
+    if ((p->style() & SPBS_NUMERICONLY) && !(ch >= '0' && ch <= '9')) {
+      WinAlarm(HWND_DESKTOP, WA_WARNING);
+      return MRFROMLONG(TRUE);
+    }
+    allowNativeKey();
+    return MRFROMLONG(TRUE);
+  }
+  if ((fs & KC_VIRTUALKEY) && !(fs & (KC_KEYUP | KC_ALT))) {
+    switch (vk) {
+      case VK_BACKSPACE:
+      case VK_DELETE:
+      case VK_LEFT:
+      case VK_RIGHT:
+      case VK_HOME:
+      case VK_END:
+        allowNativeKey();
+        return MRFROMLONG(TRUE);
+      default:
+        break;
+    }
+  }
+  return WinDefWindowProc(hwnd, WM_CHAR, mp1, mp2);
+}
+
+}  // namespace
+
+MRESULT spinButtonProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  if (msg == WM_CREATE) {
+    auto w = findWindow(hwnd);
+    auto peer = std::make_unique<SpinPeer>(hwnd, parentWidgetFor(w->parent()), w->style());
+    if (!w->text().empty()) peer->textChanged(w->text());
+    w->setPeer(std::move(peer));
+    return nullptr;
+  }
+  auto* p = peerOf<SpinPeer>(hwnd);
+  if (!p) return WinDefWindowProc(hwnd, msg, mp1, mp2);
+  switch (msg) {
+    case SPBM_SETLIMITS:
+      p->markRange();
+      p->setLimits(static_cast<LONG>(LONGFROMMP(mp2)), static_cast<LONG>(LONGFROMMP(mp1)));
+      return MRFROMLONG(TRUE);
+    case SPBM_SETARRAY: {
+      std::vector<std::string> items;
+      const auto* texts = static_cast<const char* const*>(mp1);
+      for (ULONG i = 0; texts && i < LONGFROMMP(mp2); ++i)
+        items.emplace_back(texts[i] ? texts[i] : "");
+      p->setArray(std::move(items));
+      return MRFROMLONG(TRUE);
+    }
+    case SPBM_SETCURRENTVALUE:
+      p->markRange();
+      return MRFROMLONG(p->setValue(static_cast<LONG>(LONGFROMMP(mp1))));
+    case SPBM_QUERYVALUE:
+      return queryValue(p, mp1, mp2);
+    case SPBM_SETTEXTLIMIT:
+      p->edit()->setMaxLength(std::max<int>(SHORT1FROMMP(mp1), 1));
+      return MRFROMLONG(TRUE);
+    case SPBM_SPINUP:
+    case SPBM_SPINDOWN: {
+      const LONG n = static_cast<LONG>(LONGFROMMP(mp1));
+      p->spin(msg == SPBM_SPINUP ? n : -n, false);
+      return MRFROMLONG(TRUE);
+    }
+    case WM_SETFOCUS:
+      notifyOwner(hwnd, SHORT1FROMMP(mp2) ? SPBN_SETFOCUS : SPBN_KILLFOCUS, MPFROMHWND(hwnd));
+      return nullptr;
+    case WM_CHAR:
+      return onChar(hwnd, p, mp1, mp2);
+    default:
+      return WinDefWindowProc(hwnd, msg, mp1, mp2);
+  }
+}
+
+}  // namespace pm

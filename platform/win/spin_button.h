@@ -1,0 +1,30 @@
+// The spin button (WC_SPINBUTTON): a numeric range or an array of texts, a field that may be
+// typed into, and arrows; the owner hears of spins and of the end of a spin.
+#pragma once
+
+#include "platform/win/pm_types.h"
+
+inline constexpr ULONG SPBM_SETTEXTLIMIT = 0x0202;
+inline constexpr ULONG SPBM_SPINUP = 0x0203;
+inline constexpr ULONG SPBM_SPINDOWN = 0x0204;
+inline constexpr ULONG SPBM_QUERYVALUE = 0x0205;
+inline constexpr ULONG SPBM_SETARRAY = 0x0206;
+inline constexpr ULONG SPBM_SETLIMITS = 0x0207;
+inline constexpr ULONG SPBM_SETCURRENTVALUE = 0x0208;
+
+inline constexpr USHORT SPBN_UPARROW = 0x020a;
+inline constexpr USHORT SPBN_DOWNARROW = 0x020b;
+inline constexpr USHORT SPBN_ENDSPIN = 0x020c;
+inline constexpr USHORT SPBN_CHANGE = 0x020d;
+inline constexpr USHORT SPBN_SETFOCUS = 0x020e;
+inline constexpr USHORT SPBN_KILLFOCUS = 0x020f;
+
+// SPBM_QUERYVALUE's high word of mp2. With a buffer size of 0 in the low word, mp1 points at a
+// LONG that gets the value (the index with an array).
+inline constexpr USHORT SPBQ_UPDATEIFVALID = 0;
+inline constexpr USHORT SPBQ_ALWAYSUPDATE = 1;
+inline constexpr USHORT SPBQ_DONOTUPDATE = 3;
+
+namespace pm {
+MRESULT spinButtonProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+}

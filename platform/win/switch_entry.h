@@ -1,0 +1,32 @@
+// The desktop's task list: the entry gives the main window its title and the program its
+// application id on the desktop.
+#pragma once
+
+#include "platform/win/pm_types.h"
+
+inline constexpr ULONG MAXNAMEL = 60;
+inline constexpr ULONG SWL_VISIBLE = 0x04;
+inline constexpr ULONG SWL_JUMPABLE = 0x02;
+
+using HSWITCH = LHANDLE;
+using HPROGRAM = LHANDLE;
+
+struct SWCNTRL {
+  HWND hwnd;
+  HWND hwndIcon;
+  HPROGRAM hprog;
+  PID idProcess;
+  ULONG idSession;
+  ULONG uchVisibility;
+  ULONG fbJump;
+  CHAR szSwtitle[MAXNAMEL + 4];
+  ULONG bProgType;
+};
+
+// 0 when the entry names no window.
+HSWITCH WinAddSwitchEntry(const SWCNTRL* entry);
+
+namespace pm {
+// The desktop's id of the program, which desktop files and task bars know it by.
+inline constexpr const char* kDesktopApplicationId = "kavro";
+}  // namespace pm

@@ -1,0 +1,27 @@
+// What a window that shows on the screen adds to the core's record: the core keeps the state that
+// messages read and write, and tells the peer, which owns the widget, what changed.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/win/pm_types.h"
+
+namespace pm {
+
+class WindowPeer {
+ public:
+  virtual ~WindowPeer() = default;
+  // Windows whose text lives in their widget (an entry field the user types into) answer here.
+  virtual std::optional<std::string> text() const { return std::nullopt; }
+  virtual void textChanged(const std::string&) {}
+  virtual void enabledChanged(bool) {}
+  virtual void visibilityChanged(bool) {}
+  // Position and size in the parent, origin at the parent's lower left.
+  virtual void geometryChanged(LONG, LONG, LONG, LONG) {}
+  virtual void focusGained() {}
+  virtual void invalidated(const RECTL*) {}
+  virtual void zOrderChanged(HWND /*behind*/) {}
+};
+
+}  // namespace pm

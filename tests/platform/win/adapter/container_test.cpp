@@ -1,0 +1,291 @@
+#include <QImage>
+#include <QTableView>
+#include <QTest>
+#include <array>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/win/container.h"
+#include "platform/win/pm_errors.h"
+#include "platform/win/system_classes.h"
+#include "platform/win/win_styles.h"
+#include "qt_fixture.h"
+
+namespace {
+
+// The schedule page's record: the line, then the addresses of the seven column texts.
+struct ScheduleRecord {
+  MINIRECORDCORE core;
+  void* line;
+  const char* texts[7];
+};
+constexpr ULONG kExtra = sizeof(ScheduleRecord) - sizeof(MINIRECORDCORE);
+ULONG textOffset(int column) {
+  return static_cast<ULONG>(offsetof(ScheduleRecord, texts) + column * sizeof(char*));
+}
+
+struct Noted {
+  USHORT code;
+  void* mp2;
+  NOTIFYRECORDENTER enter;
+};
+std::vector<Noted> noted;
+
+MRESULT pageProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  if (msg == WM_CONTROL) {
+    Noted n{SHORT2FROMMP(mp1), mp2, {}};
+    if (n.code == CN_ENTER) n.enter = *static_cast<NOTIFYRECORDENTER*>(mp2);
+    if (n.code != CN_EMPHASIS && n.code != CN_SETFOCUS && n.code != CN_KILLFOCUS)
+      noted.push_back(n);
+    return nullptr;
+  }
+  return WinDefWindowProc(hwnd, msg, mp1, mp2);
+}
+
+class Container : public test::WindowFixture {
+ protected:
+  void SetUp() override {
+    WindowFixture::SetUp();
+    noted.clear();
+    WinRegisterClass(hab_, "TESTSCHEDULE", pageProc, 0, 4);
+    page = WinCreateWindow(HWND_DESKTOP, "TESTSCHEDULE", "", WS_VISIBLE, 0, 0, 600, 400, NULLHANDLE,
+                           HWND_TOP, 4, nullptr, nullptr);
+    cnr = WinCreateWindow(
+        page, WC_CONTAINER, "",
+        WS_VISIBLE | CCS_MULTIPLESEL | CCS_READONLY | CCS_MINIRECORDCORE | CCS_AUTOPOSITION, 0, 0,
+        600, 400, page, HWND_TOP, 5, nullptr, nullptr);
+    ASSERT_NE(cnr, NULLHANDLE);
+    test::showAndActivate(page);
+    setUpColumns();
+  }
+  void TearDown() override {
+    WinDestroyWindow(page);
+    WindowFixture::TearDown();
+  }
+  void setUpColumns() {
+    static const char* titles[] = {"Date",     "Pmt No",          "Payment", "Late Chgs",
+                                   "Interest", "Sum of Interest", "Balance"};
+    auto* first =
+        static_cast<PFIELDINFO>(WinSendMsg(cnr, CM_ALLOCDETAILFIELDINFO, MPFROMSHORT(7), nullptr));
+    ASSERT_NE(first, nullptr);
+    int k = 0;
+    for (PFIELDINFO f = first; f; f = f->pNextFieldInfo, ++k) {
+      f->flData = CFA_STRING | CFA_SEPARATOR | CFA_HORZSEPARATOR |
+                  (k < 2 || k == 3 ? CFA_CENTER : CFA_RIGHT);
+      f->flTitle = CFA_CENTER | CFA_VCENTER;
+      f->pTitleData = const_cast<char*>(titles[k]);
+      f->offStruct = textOffset(k);
+      f->cxWidth = k == 0 ? 80 : 0;
+      if (k == 1) secondColumn = f;
+    }
+    FIELDINFOINSERT fi{sizeof fi, fieldOrder(CMA_END), FALSE, 7};
+    ASSERT_EQ(LONGFROMMR(WinSendMsg(cnr, CM_INSERTDETAILFIELDINFO, first, &fi)), 7u);
+    CNRINFO info{};
+    info.cb = sizeof info;
+    info.pszCnrTitle = const_cast<char*>("Planned Repayment Schedule");
+    info.flWindowAttr = CV_DETAIL | CA_CONTAINERTITLE | CA_TITLESEPARATOR | CA_TITLECENTER |
+                        CA_DETAILSVIEWTITLES | CA_TITLEREADONLY;
+    ASSERT_TRUE(LONGFROMMR(
+        WinSendMsg(cnr, CM_SETCNRINFO, &info, MPFROMLONG(CMA_CNRTITLE | CMA_FLWINDOWATTR))));
+    info.pFieldInfoLast = secondColumn;
+    ASSERT_TRUE(LONGFROMMR(WinSendMsg(cnr, CM_SETCNRINFO, &info, MPFROMLONG(CMA_PFIELDINFOLAST))));
+  }
+  // Fills n records whose texts are the strings of `texts` (row r, column c).
+  ScheduleRecord* fill(int n) {
+    texts.assign(static_cast<std::size_t>(n), {});
+    auto* first = static_cast<ScheduleRecord*>(
+        WinSendMsg(cnr, CM_ALLOCRECORD, MPFROMLONG(kExtra), MPFROMSHORT(static_cast<USHORT>(n))));
+    int r = 0;
+    for (auto* rec = first; rec;
+         rec = reinterpret_cast<ScheduleRecord*>(rec->core.preccNextRecord), ++r)
+      for (int c = 0; c < 7; ++c) {
+        texts[r][c] = "r" + std::to_string(r) + "c" + std::to_string(c);
+        rec->texts[c] = texts[r][c].c_str();
+      }
+    RECORDINSERT ri{sizeof ri, recordOrder(CMA_END), nullptr, TRUE, CMA_TOP, static_cast<ULONG>(n)};
+    EXPECT_EQ(LONGFROMMR(WinSendMsg(cnr, CM_INSERTRECORD, first, &ri)), static_cast<ULONG>(n));
+    return first;
+  }
+  QTableView* pane(const char* name) { return test::widgetOf(cnr)->findChild<QTableView*>(name); }
+  QTableView* rightPane() { return pane("rightPane"); }
+  QString shown(int row, int column) {
+    auto* m = rightPane()->model();
+    return m->data(m->index(row, column)).toString();
+  }
+
+  HWND page = NULLHANDLE;
+  HWND cnr = NULLHANDLE;
+  PFIELDINFO secondColumn = nullptr;
+  std::vector<std::array<std::string, 7>> texts;
+};
+
+TEST_F(Container, ColumnsReadTheRecordsTextsInPlace) {
+  auto* first = fill(3);
+  EXPECT_EQ(shown(0, 0), "r0c0");
+  EXPECT_EQ(shown(2, 6), "r2c6");
+  auto* m = rightPane()->model();
+  EXPECT_EQ(m->headerData(5, Qt::Horizontal).toString(), "Sum of Interest");
+  EXPECT_EQ(m->data(m->index(0, 2), Qt::TextAlignmentRole).value<Qt::Alignment>() &
+                Qt::AlignHorizontal_Mask,
+            Qt::AlignRight);
+  // A rebuild writes new texts into the same lines; the records are not touched.
+  texts[0][2] = "200.00";
+  first->texts[2] = texts[0][2].c_str();
+  EXPECT_TRUE(LONGFROMMR(WinSendMsg(cnr, CM_INVALIDATERECORD, nullptr,
+                                    MPFROM2SHORT(0, CMA_NOREPOSITION | CMA_TEXTCHANGED))));
+  EXPECT_EQ(shown(0, 2), "200.00");
+}
+
+TEST_F(Container, SplitBarKeepsTheFirstTwoColumnsInTheLeftPane) {
+  fill(2);
+  EXPECT_FALSE(pane("leftPane")->isColumnHidden(1));
+  EXPECT_TRUE(pane("leftPane")->isColumnHidden(2));
+  EXPECT_TRUE(rightPane()->isColumnHidden(1));
+  EXPECT_FALSE(rightPane()->isColumnHidden(2));
+  auto* f = static_cast<PFIELDINFO>(
+      WinSendMsg(cnr, CM_QUERYDETAILFIELDINFO, nullptr, MPFROMSHORT(CMA_FIRST)));
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->cxWidth, 80u);
+  EXPECT_EQ(WinSendMsg(cnr, CM_QUERYDETAILFIELDINFO, f, MPFROMSHORT(CMA_NEXT)), secondColumn);
+  CNRINFO info{};
+  EXPECT_EQ(LONGFROMMR(WinSendMsg(cnr, CM_QUERYCNRINFO, &info, MPFROMSHORT(sizeof info))),
+            sizeof info);
+  EXPECT_EQ(info.cRecords, 2u);
+  EXPECT_EQ(info.cFields, 7u);
+  EXPECT_EQ(info.pFieldInfoLast, secondColumn);
+  EXPECT_STREQ(info.pszCnrTitle, "Planned Repayment Schedule");
+}
+
+TEST_F(Container, WalksInItemOrderAndBySelection) {
+  auto* first = fill(45);
+  int count = 0;
+  for (auto* r = static_cast<PMINIRECORDCORE>(
+           WinSendMsg(cnr, CM_QUERYRECORD, nullptr, MPFROM2SHORT(CMA_FIRST, CMA_ITEMORDER)));
+       r; r = static_cast<PMINIRECORDCORE>(
+              WinSendMsg(cnr, CM_QUERYRECORD, r, MPFROM2SHORT(CMA_NEXT, CMA_ITEMORDER))))
+    ++count;
+  EXPECT_EQ(count, 45);
+  auto* third = reinterpret_cast<PMINIRECORDCORE>(first)->preccNextRecord->preccNextRecord;
+  WinSendMsg(cnr, CM_SETRECORDEMPHASIS, third, MPFROM2SHORT(TRUE, CRA_SELECTED));
+  WinSendMsg(cnr, CM_SETRECORDEMPHASIS, first, MPFROM2SHORT(TRUE, CRA_SELECTED));
+  EXPECT_TRUE(rightPane()->selectionModel()->isRowSelected(2, {}));
+  std::vector<PMINIRECORDCORE> selected;
+  for (auto* r = static_cast<PMINIRECORDCORE>(WinSendMsg(
+           cnr, CM_QUERYRECORDEMPHASIS, recordOrder(CMA_FIRST), MPFROMSHORT(CRA_SELECTED)));
+       r; r = static_cast<PMINIRECORDCORE>(
+              WinSendMsg(cnr, CM_QUERYRECORDEMPHASIS, r, MPFROMSHORT(CRA_SELECTED))))
+    selected.push_back(r);
+  EXPECT_EQ(selected,
+            (std::vector<PMINIRECORDCORE>{reinterpret_cast<PMINIRECORDCORE>(first), third}));
+  WinSendMsg(cnr, CM_SETRECORDEMPHASIS, third, MPFROM2SHORT(FALSE, CRA_SELECTED));
+  EXPECT_FALSE(third->flRecordAttr & CRA_SELECTED);
+  EXPECT_FALSE(rightPane()->selectionModel()->isRowSelected(2, {}));
+}
+
+TEST_F(Container, ClickedRowsCarrySelectedEmphasis) {
+  fill(5);
+  QTableView* v = rightPane();
+  const QRect row1 = v->visualRect(v->model()->index(1, 2));
+  QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, row1.center());
+  auto* r = static_cast<PMINIRECORDCORE>(
+      WinSendMsg(cnr, CM_QUERYRECORDEMPHASIS, recordOrder(CMA_FIRST), MPFROMSHORT(CRA_SELECTED)));
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r, static_cast<PMINIRECORDCORE>(WinSendMsg(
+                   cnr, CM_QUERYRECORD,
+                   WinSendMsg(cnr, CM_QUERYRECORD, nullptr, MPFROM2SHORT(CMA_FIRST, CMA_ITEMORDER)),
+                   MPFROM2SHORT(CMA_NEXT, CMA_ITEMORDER))));
+}
+
+TEST_F(Container, EnterAndDoubleClickNotifyWithTheRecord) {
+  auto* first = fill(3);
+  QTableView* v = rightPane();
+  v->setFocus();
+  v->selectionModel()->setCurrentIndex(v->model()->index(0, 2), QItemSelectionModel::NoUpdate);
+  QTest::keyClick(v, Qt::Key_Return);
+  const QRect row2 = v->visualRect(v->model()->index(2, 2));
+  QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, row2.center());
+  QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, row2.center());
+  QTest::keyClick(v, Qt::Key_F1);
+  std::vector<Noted> enters;
+  for (const auto& n : noted)
+    if (n.code == CN_ENTER) enters.push_back(n);
+  ASSERT_EQ(enters.size(), 2u);
+  EXPECT_EQ(enters[0].enter.fKey, TRUE);
+  EXPECT_EQ(enters[0].enter.pRecord, reinterpret_cast<PMINIRECORDCORE>(first));
+  EXPECT_EQ(enters[0].enter.hwndCnr, cnr);
+  EXPECT_EQ(enters[1].enter.fKey, FALSE);
+  EXPECT_EQ(enters[1].enter.pRecord,
+            reinterpret_cast<PMINIRECORDCORE>(first)->preccNextRecord->preccNextRecord);
+  EXPECT_EQ(noted.back().code, CN_HELP);
+}
+
+TEST_F(Container, RemoveWithFreeEmptiesAndForeignRecordsAreRefused) {
+  fill(4);
+  EXPECT_EQ(LONGFROMMR(WinSendMsg(cnr, CM_REMOVERECORD, nullptr, MPFROM2SHORT(0, CMA_FREE))), 0u);
+  EXPECT_EQ(rightPane()->model()->rowCount(), 0);
+  ScheduleRecord mine{};
+  RECORDINSERT ri{sizeof ri, recordOrder(CMA_END), nullptr, TRUE, CMA_TOP, 1};
+  EXPECT_EQ(WinSendMsg(cnr, CM_INSERTRECORD, &mine, &ri), nullptr);
+  EXPECT_EQ(ERRORIDERROR(WinGetLastError(hab_)), PMERR_INVALID_PARAMETER);
+  PMINIRECORDCORE list[] = {&mine.core};
+  EXPECT_EQ(WinSendMsg(cnr, CM_REMOVERECORD, list, MPFROM2SHORT(1, CMA_FREE)),
+            reinterpret_cast<MRESULT>(static_cast<std::intptr_t>(-1)));
+  EXPECT_EQ(WinSendMsg(cnr, CM_QUERYRECORDEMPHASIS, &mine, MPFROMSHORT(CRA_SELECTED)),
+            reinterpret_cast<MRESULT>(static_cast<std::intptr_t>(-1)));
+}
+
+TEST_F(Container, ColumnOffsetOutsideTheRecordShowsNothing) {
+  auto* f = static_cast<PFIELDINFO>(
+      WinSendMsg(cnr, CM_QUERYDETAILFIELDINFO, nullptr, MPFROMSHORT(CMA_LAST)));
+  f->offStruct = 4096;
+  fill(1);
+  EXPECT_EQ(shown(0, 6), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Container, RightButtonAsksForTheContextMenuWithTheRecordUnderIt) {
+  auto* first = fill(3);
+  QTableView* v = rightPane();
+  const QPoint at = v->visualRect(v->model()->index(1, 2)).center();
+  emit v->customContextMenuRequested(at);
+  ASSERT_FALSE(noted.empty());
+  EXPECT_EQ(noted.back().code, CN_CONTEXTMENU);
+  EXPECT_EQ(noted.back().mp2, reinterpret_cast<PMINIRECORDCORE>(first)->preccNextRecord);
+  emit v->customContextMenuRequested(QPoint(5, v->viewport()->height() - 2));
+  EXPECT_EQ(noted.back().mp2, nullptr) << "below the last row there is no record";
+}
+
+}  // namespace
+
+namespace {
+
+// Counts the pixels of a cell that differ from its background: the text drawn there.
+int inkIn(const QImage& shot, const QRect& cell) {
+  const QColor background = shot.pixelColor(cell.left() + 1, cell.top() + 1);
+  int ink = 0;
+  for (int y = cell.top(); y <= cell.bottom(); ++y)
+    for (int x = cell.left(); x <= cell.right(); ++x)
+      if (shot.pixelColor(x, y) != background) ++ink;
+  return ink;
+}
+
+TEST_F(Container, VisibleRowsPaintTheirTextsRightAligned) {
+  auto* first = fill(3);
+  static const char* const longer = "1,234,567.89";
+  first->texts[2] = longer;
+  QTableView* v = rightPane();
+  v->setColumnWidth(2, 240);
+  const QImage shot = v->viewport()->grab().toImage();
+  const QRect cell = v->visualRect(v->model()->index(0, 2)).adjusted(1, 1, -2, -2);
+  const QRect leftHalf(cell.left() + 3, cell.top(), cell.width() / 3, cell.height());
+  const QRect rightHalf(cell.right() - cell.width() / 3, cell.top(), cell.width() / 3,
+                        cell.height());
+  EXPECT_GT(inkIn(shot, rightHalf), 0) << "a right-aligned amount ends at the right";
+  EXPECT_EQ(inkIn(shot, leftHalf), 0) << "and leaves the left of a wide column empty";
+}
+
+}  // namespace

@@ -1,0 +1,213 @@
+#include <QTest>
+#include <QToolButton>
+#include <vector>
+
+#include "platform/win/alarm.h"
+#include "platform/win/dialog.h"
+#include "platform/win/list_messages.h"
+#include "platform/win/scroll_bar.h"
+#include "platform/win/spin_button.h"
+#include "platform/win/system_classes.h"
+#include "platform/win/win_styles.h"
+#include "qt_fixture.h"
+
+namespace {
+
+struct Heard {
+  ULONG msg;
+  USHORT id;
+  USHORT code;  // notification code, or the scroll command
+  USHORT pos;   // scroll position
+  bool operator==(const Heard&) const = default;
+};
+void PrintTo(const Heard& h, std::ostream* os) {
+  *os << "{msg 0x" << std::hex << h.msg << std::dec << ", id " << h.id << ", code 0x" << std::hex
+      << h.code << std::dec << ", pos " << h.pos << "}";
+}
+std::vector<Heard> heard;
+
+MRESULT ownerProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  if (msg == WM_CONTROL) heard.push_back({msg, SHORT1FROMMP(mp1), SHORT2FROMMP(mp1), 0});
+  if (msg == WM_VSCROLL || msg == WM_HSCROLL)
+    heard.push_back({msg, SHORT1FROMMP(mp1), SHORT2FROMMP(mp2), SHORT1FROMMP(mp2)});
+  return WinDefWindowProc(hwnd, msg, mp1, mp2);
+}
+
+class Controls : public test::WindowFixture {
+ protected:
+  void SetUp() override {
+    WindowFixture::SetUp();
+    WinRegisterClass(hab_, "TESTOWNER", ownerProc, 0, 4);
+    owner = WinCreateWindow(HWND_DESKTOP, "TESTOWNER", "owner", WS_VISIBLE, 0, 0, 400, 300,
+                            NULLHANDLE, HWND_TOP, 1, nullptr, nullptr);
+    test::showAndActivate(owner);
+    heard.clear();
+    pm::setAlarmHook([this](ULONG type) { alarms.push_back(type); });
+  }
+  void TearDown() override {
+    pm::setAlarmHook({});
+    WinDestroyWindow(owner);
+    WindowFixture::TearDown();
+  }
+  HWND make(PCSZ cls, ULONG style, USHORT id, PCSZ text = "") {
+    return WinCreateWindow(owner, cls, text, WS_VISIBLE | WS_TABSTOP | style, 10, 10, 120, 60,
+                           owner, HWND_BOTTOM, id, nullptr, nullptr);
+  }
+  LONG query(HWND spin, bool* valid) {
+    LONG v = -99;
+    *valid = LONGFROMMR(WinSendMsg(spin, SPBM_QUERYVALUE, &v, MPFROM2SHORT(0, SPBQ_UPDATEIFVALID)));
+    return v;
+  }
+  HWND owner = NULLHANDLE;
+  std::vector<ULONG> alarms;
+};
+
+TEST_F(Controls, SpinButtonArrayShowsTextsAndQueriesIndexes) {
+  const HWND spin = make(WC_SPINBUTTON, SPBS_MASTER | SPBS_ALLCHARACTERS, 103, "Jan");
+  const char* months[] = {"January", "February", "March"};
+  WinSendMsg(spin, SPBM_SETARRAY, MPFROMP(months), MPFROMLONG(3));
+  WinSendMsg(spin, SPBM_SETCURRENTVALUE, MPFROMLONG(1), nullptr);
+  char buf[20];
+  WinQueryWindowText(spin, sizeof buf, buf);
+  EXPECT_STREQ(buf, "February");
+  bool valid;
+  EXPECT_EQ(query(spin, &valid), 1);
+  EXPECT_TRUE(valid);
+  WinSetWindowText(spin, "march");
+  EXPECT_EQ(query(spin, &valid), 2) << "array texts match in any case";
+  WinSetWindowText(spin, "Smarch");
+  EXPECT_EQ(query(spin, &valid), 2) << "an invalid text reports the current value";
+  EXPECT_FALSE(valid);
+}
+
+TEST_F(Controls, SpinButtonLimitsAndTypedValues) {
+  const HWND spin = make(WC_SPINBUTTON, SPBS_MASTER | SPBS_NUMERICONLY, 105);
+  WinSendMsg(spin, SPBM_SETLIMITS, MPFROMLONG(2999), MPFROMLONG(1900));
+  EXPECT_FALSE(LONGFROMMR(WinSendMsg(spin, SPBM_SETCURRENTVALUE, MPFROMLONG(1899), nullptr)));
+  EXPECT_TRUE(LONGFROMMR(WinSendMsg(spin, SPBM_SETCURRENTVALUE, MPFROMLONG(2024), nullptr)));
+  bool valid;
+  WinSetWindowText(spin, "3000");
+  EXPECT_EQ(query(spin, &valid), 2024);
+  EXPECT_FALSE(valid) << "a year past the upper limit";
+  WinSetWindowText(spin, "1999");
+  EXPECT_EQ(query(spin, &valid), 1999);
+  EXPECT_TRUE(valid);
+  WinSendMsg(spin, SPBM_SPINUP, MPFROMLONG(1001), nullptr);
+  EXPECT_EQ(query(spin, &valid), 1900) << "spinning past the upper limit wraps";
+}
+
+TEST_F(Controls, SpinButtonKeysSpinAndNumericOnlyRejectsLetters) {
+  const HWND spin = make(WC_SPINBUTTON, SPBS_MASTER | SPBS_NUMERICONLY, 104);
+  WinSendMsg(spin, SPBM_SETLIMITS, MPFROMLONG(31), MPFROMLONG(1));
+  WinSendMsg(spin, SPBM_SETCURRENTVALUE, MPFROMLONG(30), nullptr);
+  WinSetFocus(HWND_DESKTOP, spin);
+  heard.clear();
+  QWidget* edit = test::inputWidgetOf(spin);
+  QTest::keyClick(edit, Qt::Key_Up);
+  QTest::keyClick(edit, Qt::Key_Up);
+  bool valid;
+  EXPECT_EQ(query(spin, &valid), 1);
+  EXPECT_EQ(heard, (std::vector<Heard>{{WM_CONTROL, 104, SPBN_UPARROW, 0},
+                                       {WM_CONTROL, 104, SPBN_ENDSPIN, 0},
+                                       {WM_CONTROL, 104, SPBN_UPARROW, 0},
+                                       {WM_CONTROL, 104, SPBN_ENDSPIN, 0}}));
+  QTest::keyClicks(edit, "x");
+  EXPECT_EQ(alarms, (std::vector<ULONG>{WA_WARNING}));
+  char buf[8];
+  WinQueryWindowText(spin, sizeof buf, buf);
+  EXPECT_STREQ(buf, "1");
+}
+
+TEST_F(Controls, SpinButtonArrowClickSpinsAndEnds) {
+  const HWND spin = make(WC_SPINBUTTON, SPBS_MASTER | SPBS_NUMERICONLY, 109);
+  WinSendMsg(spin, SPBM_SETLIMITS, MPFROMLONG(99), MPFROMLONG(0));
+  heard.clear();
+  auto buttons = test::widgetOf(spin)->findChildren<QToolButton*>();
+  ASSERT_EQ(buttons.size(), 2);
+  QTest::mouseClick(buttons[1], Qt::LeftButton);  // down from 0 wraps to 99
+  bool valid;
+  EXPECT_EQ(query(spin, &valid), 99);
+  EXPECT_EQ(heard, (std::vector<Heard>{{WM_CONTROL, 109, SPBN_DOWNARROW, 0},
+                                       {WM_CONTROL, 109, SPBN_ENDSPIN, 0}}));
+}
+
+TEST_F(Controls, ListBoxItemsSelectionAndSearch) {
+  const HWND list = make(WC_LISTBOX, 0, 401);
+  for (const char* q : {"PDF", "Laser", "Inkjet"})
+    WinSendMsg(list, LM_INSERTITEM, MPFROMSHORT(static_cast<USHORT>(LIT_END)), MPFROMP(q));
+  EXPECT_EQ(SHORT1FROMMR(WinSendMsg(list, LM_QUERYITEMCOUNT, nullptr, nullptr)), 3);
+  EXPECT_EQ(static_cast<SHORT>(SHORT1FROMMR(WinSendMsg(
+                list, LM_QUERYSELECTION, MPFROMSHORT(static_cast<USHORT>(LIT_FIRST)), nullptr))),
+            LIT_NONE);
+  heard.clear();
+  WinSendMsg(list, LM_SELECTITEM, MPFROMSHORT(1), MPFROMSHORT(TRUE));
+  EXPECT_EQ(heard, (std::vector<Heard>{{WM_CONTROL, 401, LN_SELECT, 0}}));
+  EXPECT_EQ(SHORT1FROMMR(WinSendMsg(list, LM_QUERYSELECTION,
+                                    MPFROMSHORT(static_cast<USHORT>(LIT_FIRST)), nullptr)),
+            1);
+  char buf[4];
+  EXPECT_EQ(SHORT1FROMMR(WinSendMsg(list, LM_QUERYITEMTEXT, MPFROM2SHORT(1, sizeof buf), buf)), 3);
+  EXPECT_STREQ(buf, "Las") << "cut to the buffer";
+  EXPECT_EQ(
+      SHORT1FROMMR(WinSendMsg(list, LM_SEARCHSTRING,
+                              MPFROM2SHORT(0, static_cast<USHORT>(LIT_FIRST)), MPFROMP("inkjet"))),
+      2);
+  EXPECT_EQ(
+      static_cast<SHORT>(SHORT1FROMMR(WinSendMsg(
+          list, LM_SEARCHSTRING, MPFROM2SHORT(LSS_CASESENSITIVE, static_cast<USHORT>(LIT_FIRST)),
+          MPFROMP("inkjet")))),
+      LIT_NONE);
+  EXPECT_EQ(SHORT1FROMMR(WinSendMsg(list, LM_DELETEITEM, MPFROMSHORT(0), nullptr)), 2);
+  WinSendMsg(list, LM_DELETEALL, nullptr, nullptr);
+  EXPECT_EQ(SHORT1FROMMR(WinSendMsg(list, LM_QUERYITEMCOUNT, nullptr, nullptr)), 0);
+}
+
+TEST_F(Controls, ListBoxEnterNotifies) {
+  const HWND list = make(WC_LISTBOX, 0, 401);
+  WinSendMsg(list, LM_INSERTITEM, MPFROMSHORT(static_cast<USHORT>(LIT_END)), MPFROMP("PDF"));
+  WinSetFocus(HWND_DESKTOP, list);
+  heard.clear();
+  QTest::keyClick(test::inputWidgetOf(list), Qt::Key_Return);
+  EXPECT_EQ(heard, (std::vector<Heard>{{WM_CONTROL, 401, LN_ENTER, 0}}));
+}
+
+TEST_F(Controls, ComboBoxShowsTheSelectedItemAndNotifies) {
+  const HWND combo = make(WC_COMBOBOX, CBS_DROPDOWNLIST, 502);
+  for (const char* m : {"Daily", "Weekly", "Monthly"})
+    WinSendMsg(combo, LM_INSERTITEM, MPFROMSHORT(static_cast<USHORT>(LIT_END)), MPFROMP(m));
+  EXPECT_EQ(heard, std::vector<Heard>{}) << "inserting selects nothing";
+  char buf[16];
+  WinQueryWindowText(combo, sizeof buf, buf);
+  EXPECT_STREQ(buf, "");
+  WinSendMsg(combo, LM_SELECTITEM, MPFROMSHORT(2), MPFROMSHORT(TRUE));
+  WinQueryWindowText(combo, sizeof buf, buf);
+  EXPECT_STREQ(buf, "Monthly");
+  WinSetFocus(HWND_DESKTOP, combo);
+  QTest::keyClick(test::inputWidgetOf(combo), Qt::Key_Up);
+  QTest::keyClick(test::inputWidgetOf(combo), Qt::Key_Return);
+  EXPECT_EQ(SHORT1FROMMR(WinSendMsg(combo, LM_QUERYSELECTION,
+                                    MPFROMSHORT(static_cast<USHORT>(LIT_FIRST)), nullptr)),
+            1);
+  EXPECT_EQ(heard, (std::vector<Heard>{{WM_CONTROL, 502, CBN_LBSELECT, 0},
+                                       {WM_CONTROL, 502, CBN_LBSELECT, 0},
+                                       {WM_CONTROL, 502, CBN_ENTER, 0}}));
+}
+
+TEST_F(Controls, ScrollBarTellsTheOwnerAndMovesOnlyWhenTold) {
+  const HWND bar = WinCreateWindow(owner, WC_SCROLLBAR, "", WS_VISIBLE | SBS_VERT | SBS_AUTOTRACK,
+                                   0, 0, 16, 200, owner, HWND_BOTTOM, 1220, nullptr, nullptr);
+  WinSendMsg(bar, SBM_SETSCROLLBAR, MPFROMSHORT(0), MPFROM2SHORT(0, 5));
+  WinSendMsg(bar, SBM_SETTHUMBSIZE, MPFROM2SHORT(3, 8), nullptr);
+  heard.clear();
+  auto* w = test::widgetOf(bar);
+  QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, 150));  // below the slider: page down
+  EXPECT_EQ(SHORT1FROMMR(WinSendMsg(bar, SBM_QUERYPOS, nullptr, nullptr)), 0);
+  ASSERT_FALSE(heard.empty());
+  EXPECT_EQ(heard.front(), (Heard{WM_VSCROLL, 1220, SB_PAGEDOWN, 0}));
+  WinSendMsg(bar, SBM_SETPOS, MPFROMSHORT(9), nullptr);
+  EXPECT_EQ(SHORT1FROMMR(WinSendMsg(bar, SBM_QUERYPOS, nullptr, nullptr)), 5)
+      << "clamped to the range";
+  EXPECT_EQ(LONGFROMMR(WinSendMsg(bar, SBM_QUERYRANGE, nullptr, nullptr)), 0x00050000u);
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <vector>
+
+#include <QGuiApplication>
+#include <cstdio>
+#include "platform/win/dialog.h"
+#include "platform/win/frame_window.h"
+#include "platform/win/menu.h"
+#include "platform/win/switch_entry.h"
+#include "platform/win/system_classes.h"
+#include "platform/win/system_values.h"
+#include "platform/win/win_styles.h"
+#include "qt_fixture.h"
+#include "resources/kavrod.h"
+
+namespace {
+
+struct Heard {
+  ULONG msg;
+  USHORT id;
+  USHORT source;
+  bool operator==(const Heard&) const = default;
+};
+void PrintTo(const Heard& h, std::ostream* os) {
+  *os << "{msg 0x" << std::hex << h.msg << std::dec << ", id " << h.id << ", source " << h.source
+      << "}";
+}
+std::vector<Heard> heard;
+
+MRESULT clientProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  if (msg == WM_COMMAND || msg == WM_INITMENU) {
+    heard.push_back({msg, SHORT1FROMMP(mp1), msg == WM_COMMAND ? SHORT1FROMMP(mp2) : USHORT{0}});
+    return nullptr;
+  }
+  return WinDefWindowProc(hwnd, msg, mp1, mp2);
+}
+
+class FrameAndMenus : public test::WindowFixture {
+ protected:
+  void SetUp() override {
+    WindowFixture::SetUp();
+    heard.clear();
+    WinRegisterClass(hab_, "TESTKAVRO", clientProc, CS_SIZEREDRAW, 4);
+    ULONG flags = FCF_TITLEBAR | FCF_SYSMENU | FCF_MENU | FCF_SIZEBORDER | FCF_MINMAX | FCF_ICON |
+                  FCF_ACCELTABLE;
+    frame =
+        WinCreateStdWindow(HWND_DESKTOP, 0, &flags, "TESTKAVRO", "Kavro", 0, module(), 1, &client);
+    ASSERT_NE(frame, NULLHANDLE);
+    WinSetWindowPos(frame, NULLHANDLE, 10, 10, 640, 480, SWP_MOVE | SWP_SIZE | SWP_SHOW);
+    test::showAndActivate(frame);
+    menu = WinWindowFromID(frame, FID_MENU);
+  }
+  void TearDown() override {
+    WinDestroyWindow(frame);
+    WindowFixture::TearDown();
+  }
+  QAction* action(USHORT id) {
+    const QString texts[] = {QStringLiteral("&Open"), QStringLiteral("&About")};
+    for (auto* a : test::widgetOf(menu)->findChildren<QAction*>())
+      if ((id == IDM_FILE_OPEN && a->text() == texts[0]) ||
+          (id == IDM_HELP_ABOUT && a->text() == texts[1]))
+        return a;
+    return nullptr;
+  }
+  HWND frame = NULLHANDLE, client = NULLHANDLE, menu = NULLHANDLE;
+};
+
+TEST_F(FrameAndMenus, FrameHasItsClientAndActionBarLaidOut) {
+  ASSERT_NE(menu, NULLHANDLE);
+  EXPECT_EQ(WinWindowFromID(frame, FID_CLIENT), client);
+  RECTL c;
+  WinQueryWindowRect(client, &c);
+  EXPECT_EQ(c.xRight, 640);
+  EXPECT_EQ(c.yTop, 480 - WinQuerySysValue(HWND_DESKTOP, SV_CYMENU));
+  EXPECT_EQ(test::widgetOf(frame)->windowTitle(), "Kavro");
+  EXPECT_FALSE(test::widgetOf(frame)->windowIcon().isNull()) << "the module's icon 1";
+}
+
+TEST_F(FrameAndMenus, ItemAttributesReachSubmenusOnlyWhenAsked) {
+  EXPECT_FALSE(LONGFROMMR(WinSendMsg(menu, MM_SETITEMATTR, MPFROM2SHORT(IDM_FILE_OPEN, FALSE),
+                                     MPFROM2SHORT(MIA_DISABLED, MIA_DISABLED))));
+  EXPECT_TRUE(LONGFROMMR(WinSendMsg(menu, MM_SETITEMATTR, MPFROM2SHORT(IDM_FILE_OPEN, TRUE),
+                                    MPFROM2SHORT(MIA_DISABLED, MIA_DISABLED))));
+  ASSERT_NE(action(IDM_FILE_OPEN), nullptr);
+  EXPECT_FALSE(action(IDM_FILE_OPEN)->isEnabled());
+  EXPECT_EQ(SHORT1FROMMR(WinSendMsg(menu, MM_QUERYITEMATTR, MPFROM2SHORT(IDM_FILE_OPEN, TRUE),
+                                    MPFROMSHORT(MIA_DISABLED))),
+            MIA_DISABLED);
+  WinSendMsg(menu, MM_SETITEMATTR, MPFROM2SHORT(IDM_FILE_OPEN, TRUE),
+             MPFROM2SHORT(MIA_DISABLED, 0));
+  EXPECT_TRUE(action(IDM_FILE_OPEN)->isEnabled());
+  EXPECT_TRUE(LONGFROMMR(
+      WinSendMsg(menu, MM_SETITEMTEXT, MPFROMSHORT(IDM_FILE_RECENT1), MPFROMP("~1. CAR"))));
+}
+
+TEST_F(FrameAndMenus, ChosenItemsAndAcceleratorsBecomeCommandsOfTheClient) {
+  action(IDM_FILE_OPEN)->trigger();
+  QTest::keyClick(test::widgetOf(client), Qt::Key_Home, Qt::ControlModifier);
+  runPosted();
+  EXPECT_EQ(heard, (std::vector<Heard>{{WM_COMMAND, IDM_FILE_OPEN, CMDSRC_MENU},
+                                       {WM_COMMAND, IDA_FIRST_PAGE, CMDSRC_ACCELERATOR}}));
+}
+
+TEST_F(FrameAndMenus, SubmenuOpeningSendsInitMenu) {
+  auto menus = test::widgetOf(menu)->findChildren<QMenu*>();
+  ASSERT_FALSE(menus.empty());
+  emit menus.front()->aboutToShow();
+  ASSERT_FALSE(heard.empty());
+  EXPECT_EQ(heard.front().msg, WM_INITMENU);
+}
+
+TEST_F(FrameAndMenus, PopupMenuFromTheModuleIsOwnedAndShown) {
+  const HWND popup = WinLoadMenu(client, module(), MENU_SCHEDULE_POPUP);
+  ASSERT_NE(popup, NULLHANDLE);
+  EXPECT_EQ(WinQueryWindow(popup, QW_OWNER), client);
+  EXPECT_TRUE(WinPopupMenu(client, client, popup, 20, 20, 0,
+                           PU_HCONSTRAIN | PU_VCONSTRAIN | PU_MOUSEBUTTON1 | PU_KEYBOARD));
+  auto* m = qobject_cast<QMenu*>(test::widgetOf(popup));
+  ASSERT_NE(m, nullptr);
+  EXPECT_TRUE(m->isVisible());
+  m->actions().front()->trigger();
+  runPosted();
+  ASSERT_FALSE(heard.empty());
+  EXPECT_EQ(heard.back(), (Heard{WM_COMMAND, IDM_DESELECT, CMDSRC_MENU}));
+  m->hide();
+  EXPECT_EQ(WinLoadMenu(client, module(), 77), NULLHANDLE);
+  POINTL p;
+  EXPECT_TRUE(WinQueryPointerPos(HWND_DESKTOP, &p));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FrameAndMenus, SwitchEntryTitlesTheWindowAndNamesTheProgram) {
+  SWCNTRL entry{};
+  entry.hwnd = frame;
+  entry.uchVisibility = SWL_VISIBLE;
+  entry.fbJump = SWL_JUMPABLE;
+  std::snprintf(entry.szSwtitle, sizeof entry.szSwtitle, "%s", "Kavro Loan Calculator");
+  EXPECT_NE(WinAddSwitchEntry(&entry), NULLHANDLE);
+  EXPECT_EQ(test::widgetOf(frame)->windowTitle(), "Kavro Loan Calculator");
+  EXPECT_EQ(QGuiApplication::desktopFileName(), "kavro");
+  entry.hwnd = 0x00440001;
+  EXPECT_EQ(WinAddSwitchEntry(&entry), NULLHANDLE);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FrameAndMenus, AcceleratorsWorkFromAFieldOfAPageWithoutOwner) {
+  const HWND page = WinLoadDlg(client, NULLHANDLE, nullptr, module(), 1000, nullptr);
+  ASSERT_NE(page, NULLHANDLE);
+  WinShowWindow(page, TRUE);
+  const HWND field = WinWindowFromID(page, 1001);
+  WinSetFocus(HWND_DESKTOP, field);
+  heard.clear();
+  QTest::keyClick(test::inputWidgetOf(field), Qt::Key_PageDown, Qt::ControlModifier);
+  runPosted();
+  EXPECT_EQ(heard, (std::vector<Heard>{{WM_COMMAND, IDA_NEXT_PAGE, CMDSRC_ACCELERATOR}}));
+  char text[8];
+  WinQueryWindowText(field, sizeof text, text);
+  EXPECT_STREQ(text, "") << "the accelerator's key does not reach the field";
+}
+
+}  // namespace

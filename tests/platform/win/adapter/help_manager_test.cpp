@@ -1,0 +1,139 @@
+#include <QTest>
+#include <vector>
+
+#include "platform/help/help_manager.h"
+#include "platform/help/help_window.h"
+#include "platform/resource/resource_access.h"
+#include "platform/win/dialog.h"
+#include "platform/win/frame_window.h"
+#include "platform/win/win_styles.h"
+#include "qt_fixture.h"
+#include "resources/kavrod.h"
+
+namespace {
+
+std::vector<std::pair<ULONG, ULONG>> appHeard;  // message, mp1
+
+MRESULT clientProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  if (msg == HM_ERROR || msg == HM_HELPSUBITEM_NOT_FOUND) {
+    appHeard.push_back({msg, LONGFROMMP(mp1)});
+    return nullptr;
+  }
+  if (msg == HM_QUERY_KEYS_HELP) return MRFROMSHORT(9999);
+  return WinDefWindowProc(hwnd, msg, mp1, mp2);
+}
+
+class HelpManager : public test::WindowFixture {
+ protected:
+  void SetUp() override {
+    WindowFixture::SetUp();
+    appHeard.clear();
+    WinRegisterClass(hab_, "TESTHELPAPP", clientProc, 0, 4);
+    ULONG flags = FCF_TITLEBAR | FCF_MENU;
+    frame = WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &flags, "TESTHELPAPP", "Kavro", 0,
+                               module(), 1, &client);
+    init = HELPINIT{sizeof(HELPINIT),
+                    0,
+                    nullptr,
+                    PMHELPTABLEFROMID(HELPTABLE_MAIN),
+                    module(),
+                    NULLHANDLE,
+                    0,
+                    0,
+                    const_cast<char*>("Kavro"),
+                    CMIC_HIDE_PANEL_ID,
+                    const_cast<char*>("KAVROE.HLP")};
+    help = WinCreateHelpInstance(hab_, &init);
+    ASSERT_NE(help, NULLHANDLE);
+    ASSERT_EQ(init.ulReturnCode, 0u);
+    ASSERT_TRUE(WinAssociateHelpInstance(help, frame));
+  }
+  void TearDown() override {
+    WinDestroyHelpInstance(help);
+    WinDestroyWindow(frame);
+    WindowFixture::TearDown();
+  }
+  pm::HelpWindow* window() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* h = dynamic_cast<pm::HelpWindow*>(w); h && h->isVisible()) return h;
+    return nullptr;
+  }
+  HWND frame = NULLHANDLE, client = NULLHANDLE, help = NULLHANDLE;
+  HELPINIT init{};
+};
+
+TEST_F(HelpManager, DisplaysPanelsWithTitlesAndGoesBackAndForward) {
+  EXPECT_EQ(WinQueryHelpInstance(client), help);
+  EXPECT_EQ(WinSendMsg(help, HM_DISPLAY_HELP, MPFROMSHORT(100), MPFROMSHORT(HM_RESOURCEID)),
+            nullptr);
+  ASSERT_NE(window(), nullptr);
+  EXPECT_EQ(window()->currentPanel(), 100);
+  EXPECT_TRUE(window()->shownText().startsWith("Calculator page"));
+  EXPECT_EQ(window()->windowTitle(), "Kavro");
+  WinSendMsg(help, HM_DISPLAY_HELP, MPFROMSHORT(9999), nullptr);
+  window()->back();
+  EXPECT_EQ(window()->currentPanel(), 100);
+  window()->forward();
+  EXPECT_EQ(window()->currentPanel(), 9999);
+  WinSendMsg(help, HM_HELP_CONTENTS, nullptr, nullptr);
+  EXPECT_EQ(window()->currentPanel(), 0);
+  EXPECT_TRUE(window()->shownText().contains("Calculator page"));
+}
+
+TEST_F(HelpManager, MissingPanelTellsTheApplication) {
+  EXPECT_NE(WinSendMsg(help, HM_DISPLAY_HELP, MPFROMSHORT(4242), nullptr), nullptr);
+  EXPECT_EQ(appHeard, (std::vector<std::pair<ULONG, ULONG>>{{HM_ERROR, HMERR_PANEL_NOT_FOUND}}));
+}
+
+TEST_F(HelpManager, KeysHelpAsksTheApplicationForItsPanel) {
+  WinSendMsg(help, HM_KEYS_HELP, nullptr, nullptr);
+  ASSERT_NE(window(), nullptr);
+  EXPECT_EQ(window()->currentPanel(), 9999);
+}
+
+TEST_F(HelpManager, F1InADialogShowsThePanelTheTablesNameForTheControl) {
+  HelpTable table;
+  ASSERT_EQ(loadHelpTable(module(), HELPTABLE_MAIN, table), NO_ERROR);
+  USHORT expected = 0;
+  for (const auto& e : table.entries)
+    if (e.windowId == DLG_EDIT_PAYMENTS) {
+      HelpSubtable sub;
+      ASSERT_EQ(loadHelpSubtable(module(), e.subtableId(), sub), NO_ERROR);
+      for (const auto& s : sub.entries)
+        if (s.id == IDC_ENTERED_VALUE) expected = s.panel;
+    }
+  ASSERT_NE(expected, 0);
+  const HWND dlg = WinLoadDlg(HWND_DESKTOP, client, nullptr, module(), DLG_EDIT_PAYMENTS, nullptr);
+  test::showAndActivate(dlg);
+  const HWND value = WinWindowFromID(dlg, IDC_ENTERED_VALUE);
+  WinSetFocus(HWND_DESKTOP, value);
+  QTest::keyClick(test::inputWidgetOf(value), Qt::Key_F1);
+  ASSERT_NE(window(), nullptr);
+  EXPECT_EQ(window()->currentPanel(), expected);
+  WinDestroyWindow(dlg);
+}
+
+TEST_F(HelpManager, IndexAndCoverPageAndLibrarySwitch) {
+  RECTL cover{40, 30, 600, 450};
+  EXPECT_EQ(WinSendMsg(help, HM_SET_COVERPAGE_SIZE, &cover, nullptr), nullptr);
+  WinSendMsg(frame, WM_SYSCOMMAND, MPFROMSHORT(SC_HELPINDEX), nullptr);
+  ASSERT_NE(window(), nullptr);
+  EXPECT_TRUE(window()->shownText().startsWith("Index"));
+  EXPECT_EQ(window()->width(), 560);
+  EXPECT_EQ(WinSendMsg(help, HM_SET_HELP_LIBRARY_NAME, MPFROMP("FILEDLGE.HLP"), nullptr), nullptr);
+  EXPECT_NE(WinSendMsg(help, HM_SET_HELP_LIBRARY_NAME, MPFROMP("NOSUCH.HLP"), nullptr), nullptr);
+}
+
+TEST_F(HelpManager, MissingLibraryStillGivesAnInstanceWithAnError) {
+  HELPINIT bad = init;
+  bad.pszHelpLibraryName = const_cast<char*>("NOSUCH.HLP");
+  const HWND other = WinCreateHelpInstance(hab_, &bad);
+  ASSERT_NE(other, NULLHANDLE);
+  EXPECT_EQ(bad.ulReturnCode, HMERR_OPEN_LIB_FILE);
+  EXPECT_TRUE(WinDestroyHelpInstance(other));
+  EXPECT_FALSE(WinDestroyHelpInstance(other));
+  EXPECT_TRUE(WinAssociateHelpInstance(NULLHANDLE, frame));
+  EXPECT_EQ(WinQueryHelpInstance(client), NULLHANDLE);
+}
+
+}  // namespace

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <future>
+#include <thread>
+
+#include "platform/win/pm_errors.h"
+#include "platform/win/pm_queue.h"
+#include "platform/win/pm_window.h"
+#include "recording_window.h"
+
+namespace {
+
+constexpr ULONG UM_ASK = WM_USER + 1;       // answer mp1 + 1, on the window's own thread
+constexpr ULONG UM_ASK_BACK = WM_USER + 2;  // send UM_ASK to the window in mp2, answer its reply
+constexpr ULONG UM_WHO = WM_USER + 3;       // answer whether it runs on the window's thread
+
+std::atomic<std::thread::id> workerThreadId;
+
+MRESULT answeringProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  switch (msg) {
+    case UM_ASK:
+      return MRFROMLONG(LONGFROMMP(mp1) + 1);
+    case UM_ASK_BACK:
+      return WinSendMsg(HWNDFROMMP(mp2), UM_ASK, mp1, nullptr);
+    case UM_WHO:
+      return MRFROMLONG(std::this_thread::get_id() == workerThreadId.load());
+    default:
+      return WinDefWindowProc(hwnd, msg, mp1, mp2);
+  }
+}
+
+// A worker thread with an object window and a plain message loop, as the program's worker.
+class Worker {
+ public:
+  Worker() {
+    thread_ = std::thread([this] {
+      workerThreadId = std::this_thread::get_id();
+      test::QueueScope scope;
+      const HWND w = WinCreateWindow(HWND_OBJECT, "TESTANSWER", "", 0, 0, 0, 0, 0, HWND_OBJECT,
+                                     HWND_BOTTOM, 0, nullptr, nullptr);
+      hmq_ = scope.hmq();
+      ready_.set_value(w);
+      QMSG q;
+      while (WinGetMsg(scope.hab(), &q, NULLHANDLE, 0, 0))
+        WinDispatchMsg(scope.hab(), &q);
+      WinDestroyWindow(w);
+    });
+    window_ = ready_.get_future().get();
+  }
+  ~Worker() { stop(); }
+  void stop() {
+    if (!thread_.joinable()) return;
+    WinPostMsg(window_, WM_CLOSE, nullptr, nullptr);
+    thread_.join();
+  }
+  HWND window() const { return window_; }
+
+ private:
+  std::promise<HWND> ready_;
+  std::thread thread_;
+  HWND window_ = NULLHANDLE;
+  HMQ hmq_ = NULLHANDLE;
+};
+
+class CrossThreadSend : public ::testing::Test {
+ protected:
+  void SetUp() override { WinRegisterClass(scope.hab(), "TESTANSWER", answeringProc, 0, 0); }
+  HWND ownWindow() {
+    return WinCreateWindow(HWND_OBJECT, "TESTANSWER", "", 0, 0, 0, 0, 0, HWND_OBJECT, HWND_BOTTOM,
+                           0, nullptr, nullptr);
+  }
+  test::QueueScope scope;
+};
+
+TEST_F(CrossThreadSend, RunsOnTheOwnersThreadAndReturnsItsResult) {
+  Worker worker;
+  EXPECT_EQ(LONGFROMMR(WinSendMsg(worker.window(), UM_ASK, MPFROMLONG(41), nullptr)), 42u);
+  EXPECT_EQ(LONGFROMMR(WinSendMsg(worker.window(), UM_WHO, nullptr, nullptr)), 1u);
+}
+
+TEST_F(CrossThreadSend, WaitingSenderServesSendsToItsOwnWindows) {
+  Worker worker;
+  const HWND mine = ownWindow();
+  // The worker, while serving this send, sends back to a window of this thread.
+  EXPECT_EQ(LONGFROMMR(WinSendMsg(worker.window(), UM_ASK_BACK, MPFROMLONG(7), MPFROMHWND(mine))),
+            8u);
+  WinDestroyWindow(mine);
+}
+
+TEST_F(CrossThreadSend, BothDirectionsAtOnceFinish) {
+  Worker worker;
+  const HWND mine = ownWindow();
+  constexpr int kRounds = 2000;
+  std::atomic<bool> workerDone{false};
+  std::atomic<int> workerFailures{0};
+  // A second sender thread plays the worker's side: it sends to this thread's window while this
+  // thread sends to the worker, each send crossing the other.
+  std::thread other([&] {
+    test::QueueScope s;
+    for (int i = 0; i < kRounds; ++i)
+      if (LONGFROMMR(WinSendMsg(worker.window(), UM_ASK_BACK, MPFROMLONG(i), MPFROMHWND(mine))) !=
+          static_cast<ULONG>(i + 1))
+        ++workerFailures;
+    workerDone = true;
+    WinPostMsg(mine, WM_USER + 50, nullptr, nullptr);
+  });
+  int failures = 0;
+  for (int i = 0; i < kRounds; ++i)
+    if (LONGFROMMR(WinSendMsg(worker.window(), UM_ASK, MPFROMLONG(i), nullptr)) !=
+        static_cast<ULONG>(i + 1))
+      ++failures;
+  QMSG q;
+  while (!workerDone && WinGetMsg(scope.hab(), &q, NULLHANDLE, 0, 0))
+    WinDispatchMsg(scope.hab(), &q);
+  other.join();
+  EXPECT_EQ(failures, 0);
+  EXPECT_EQ(workerFailures, 0);
+  WinDestroyWindow(mine);
+}
+
+TEST_F(CrossThreadSend, TwoThreadsSendingToEachOtherDoNotDeadlock) {
+  // Each thread's window answers by sending to the other thread's window.
+  Worker worker;
+  const HWND mine = ownWindow();
+  std::atomic<int> mismatches{0};
+  std::thread side([&] {
+    for (int i = 0; i < 500; ++i)
+      if (LONGFROMMR(WinSendMsg(mine, UM_ASK_BACK, MPFROMLONG(i), MPFROMHWND(worker.window()))) !=
+          static_cast<ULONG>(i + 1))
+        ++mismatches;
+    WinPostMsg(mine, WM_QUIT, nullptr, nullptr);
+  });
+  QMSG q;
+  for (int i = 0; i < 500; ++i)
+    if (LONGFROMMR(WinSendMsg(worker.window(), UM_ASK_BACK, MPFROMLONG(i), MPFROMHWND(mine))) !=
+        static_cast<ULONG>(i + 1))
+      ++mismatches;
+  while (WinGetMsg(scope.hab(), &q, NULLHANDLE, 0, 0))
+    WinDispatchMsg(scope.hab(), &q);
+  side.join();
+  EXPECT_EQ(mismatches, 0);
+  WinDestroyWindow(mine);
+}
+
+TEST_F(CrossThreadSend, WindowOfAnEndedThreadFailsCleanly) {
+  HWND gone;
+  {
+    Worker worker;
+    gone = worker.window();
+  }
+  EXPECT_EQ(WinSendMsg(gone, UM_ASK, MPFROMLONG(1), nullptr), nullptr);
+  EXPECT_EQ(ERRORIDERROR(WinGetLastError(scope.hab())), PMERR_INVALID_HWND);
+}
+
+TEST_F(CrossThreadSend, QueueDestroyedWhileASendWaitsFailsTheSend) {
+  std::promise<HWND> ready;
+  std::promise<void> release;
+  std::thread t([&] {
+    test::QueueScope* s = new test::QueueScope;
+    const HWND w = WinCreateWindow(HWND_OBJECT, "TESTANSWER", "", 0, 0, 0, 0, 0, HWND_OBJECT,
+                                   HWND_BOTTOM, 0, nullptr, nullptr);
+    ready.set_value(w);
+    release.get_future().wait();
+    delete s;  // the queue goes while a send to its window is pending
+  });
+  const HWND w = ready.get_future().get();
+  std::thread releaser([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    release.set_value();
+  });
+  EXPECT_EQ(WinSendMsg(w, UM_ASK, MPFROMLONG(1), nullptr), nullptr);
+  EXPECT_EQ(ERRORIDERROR(WinGetLastError(scope.hab())), PMERR_QUEUE_GONE);
+  releaser.join();
+  t.join();
+}
+
+TEST_F(CrossThreadSend, PostFromAnyThreadReachesTheOwner) {
+  const HWND mine = ownWindow();
+  test::registerRecordingClass();
+  const HWND rec = WinCreateWindow(HWND_OBJECT, test::kRecordingClass, "", 0, 0, 0, 0, 0,
+                                   HWND_OBJECT, HWND_BOTTOM, 0, nullptr, nullptr);
+  test::MessageLog::instance().clear();
+  std::thread([&] {
+    for (ULONG i = 0; i < 100; ++i)
+      WinPostMsg(rec, WM_USER + 10, MPFROMLONG(i), nullptr);
+    WinPostMsg(rec, WM_CLOSE, nullptr, nullptr);
+  }).join();
+  QMSG q;
+  while (WinGetMsg(scope.hab(), &q, NULLHANDLE, 0, 0))
+    WinDispatchMsg(scope.hab(), &q);
+  const auto entries = test::MessageLog::instance().entries();
+  ASSERT_EQ(entries.size(), 101u);
+  for (ULONG i = 0; i < 100; ++i)
+    EXPECT_EQ(entries[i].mp1, i) << "message " << i;
+  WinDestroyWindow(rec);
+  WinDestroyWindow(mine);
+}
+
+}  // namespace
