@@ -27,12 +27,12 @@ struct ScheduleRecord {
   const char* texts[7];
 };
 
-Loan largestLoan() {
+Loan largestLoan(double rate = 7.25) {
   Loan loan;
   loan.setLoanDate(Date(1, 15, 1996));
   loan.setPaymentFrequency(kPayWeekly);
   loan.setPeriod(99, 11);
-  loan.setAnnualRate(7.25);
+  loan.setAnnualRate(rate);
   loan.setAmount(250000);
   solvePayment(loan);
   buildSchedules(loan);
@@ -88,13 +88,8 @@ void emptyView() {
   WinSendMsg(view().cnr, CM_REMOVERECORD, nullptr, MPFROM2SHORT(0, CMA_FREE));
 }
 
-// The worker's fill: allocate, point each record at its line's texts, insert at the end.
-void fillView(const Loan& loan) {
-  const int n = loan.lines.count;
-  auto* rec = static_cast<ScheduleRecord*>(WinSendMsg(
-      view().cnr, CM_ALLOCRECORD, MPFROMLONG(sizeof(ScheduleRecord) - sizeof(MINIRECORDCORE)),
-      MPFROMSHORT(static_cast<USHORT>(n))));
-  auto* first = rec;
+// Points a chain of records at the texts of the loan's lines, one record per line.
+void pointAtLines(ScheduleRecord* rec, const Loan& loan) {
   for (const ScheduleLine* line = loan.lines.first; line && rec;
        line = line->next, rec = reinterpret_cast<ScheduleRecord*>(rec->core.preccNextRecord)) {
     rec->line = line;
@@ -103,8 +98,18 @@ void fillView(const Loan& loan) {
     for (int c = 0; c < 5; ++c)
       rec->texts[2 + c] = line->columnText[4 + c];
   }
+}
+
+// The worker's fill: allocate, point each record at its line's texts, insert at the end.
+ScheduleRecord* fillView(const Loan& loan) {
+  const int n = loan.lines.count;
+  auto* first = static_cast<ScheduleRecord*>(WinSendMsg(
+      view().cnr, CM_ALLOCRECORD, MPFROMLONG(sizeof(ScheduleRecord) - sizeof(MINIRECORDCORE)),
+      MPFROMSHORT(static_cast<USHORT>(n))));
+  pointAtLines(first, loan);
   RECORDINSERT ri{sizeof ri, recordOrder(CMA_END), nullptr, TRUE, CMA_TOP, static_cast<ULONG>(n)};
   WinSendMsg(view().cnr, CM_INSERTRECORD, first, &ri);
+  return first;
 }
 
 void BM_BuildSchedulesLargest(benchmark::State& state) {
@@ -129,12 +134,18 @@ void BM_ContainerFillLargest(benchmark::State& state) {
 }
 BENCHMARK(BM_ContainerFillLargest)->Unit(benchmark::kMillisecond);
 
+// Every text differs between the two loans, so each pass repaints rows whose texts all changed.
 void BM_ContainerInvalidateAllLargest(benchmark::State& state) {
-  Loan loan = largestLoan();
+  const Loan loans[2] = {largestLoan(7.25), largestLoan(6.5)};
   emptyView();
-  fillView(loan);
+  ScheduleRecord* first = fillView(loans[0]);
   settle();
+  int shown = 0;
   for (auto _ : state) {
+    state.PauseTiming();
+    shown ^= 1;
+    pointAtLines(first, loans[shown]);
+    state.ResumeTiming();
     WinSendMsg(view().cnr, CM_INVALIDATERECORD, nullptr,
                MPFROM2SHORT(0, CMA_NOREPOSITION | CMA_TEXTCHANGED));
     settle();

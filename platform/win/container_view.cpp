@@ -2,7 +2,9 @@
 
 #include <QGlyphRun>
 #include <QHeaderView>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QRawFont>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -26,26 +28,27 @@ Qt::Alignment alignmentOf(ULONG fl) {
 
 // Cells are one line of Latin-1 text each. Shaping every cell's text on every repaint costs more
 // than the rows on the screen are worth, so the glyph of every Latin-1 character is looked up
-// once per font and a cell is drawn as a run of those glyphs.
+// once per font and a cell is drawn as a run of those glyphs, straight from the record's bytes.
 class TextCellDelegate : public QStyledItemDelegate {
  public:
-  using QStyledItemDelegate::QStyledItemDelegate;
+  TextCellDelegate(const RecordModel& model, QObject* parent)
+      : QStyledItemDelegate(parent), model_(model) {}
   void paint(QPainter* p, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override {
     const bool selected = option.state & QStyle::State_Selected;
     if (selected) p->fillRect(option.rect, option.palette.highlight());
-    const QString text = index.data(Qt::DisplayRole).toString();
-    if (text.isEmpty()) return;
+    const char* text = model_.cellText(index.row(), index.column());
+    if (!text || !*text) return;
     glyphsFor(option.font);
-    const auto align = index.data(Qt::TextAlignmentRole).value<Qt::Alignment>();
+    const Qt::Alignment align = model_.cellAlignment(index.column());
     const QRect r = option.rect.adjusted(kPadding, 0, -kPadding, 0);
     // Reused from cell to cell: the run lets go of them when the cell is drawn.
     glyphs_.clear();
     positions_.clear();
     qreal width = 0;
-    for (QChar c : text) {
-      const char16_t u = c.unicode();
-      if (u >= 256 || glyph_[u] == 0) return drawShaped(p, option, r, align, text, selected);
+    for (const char* c = text; *c; ++c) {
+      const auto u = static_cast<unsigned char>(*c);
+      if (glyph_[u] == 0) return drawShaped(p, option, r, align, text, selected);
       glyphs_.append(glyph_[u]);
       positions_.append(QPointF(width, 0));
       width += advance_[u];
@@ -83,16 +86,29 @@ class TextCellDelegate : public QStyledItemDelegate {
   }
   // A character outside the table's font goes the long way.
   void drawShaped(QPainter* p, const QStyleOptionViewItem& option, const QRect& r,
-                  Qt::Alignment align, const QString& text, bool selected) const {
+                  Qt::Alignment align, const char* text, bool selected) const {
     p->setPen(selected ? option.palette.highlightedText().color() : option.palette.text().color());
-    p->drawText(r, static_cast<int>(align) | Qt::TextSingleLine, text);
+    p->drawText(r, static_cast<int>(align) | Qt::TextSingleLine, QString::fromLatin1(text));
   }
+  const RecordModel& model_;
   mutable QFont font_;
   mutable QRawFont raw_;
   mutable quint32 glyph_[256] = {};
   mutable qreal advance_[256] = {};
   mutable QList<quint32> glyphs_;
   mutable QList<QPointF> positions_;
+};
+
+// The row panel the style would draw under every cell paints only alternating rows and the
+// selection; the cells paint their own selection and rows do not alternate, so the style is not
+// asked, which it would answer by working out its colours again for every cell.
+class DetailStyle : public QProxyStyle {
+ public:
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    if (element == PE_PanelItemViewRow) return;
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+  }
 };
 
 // Automatic widths look at the title and at the first rows only, so that a long container does
@@ -111,12 +127,26 @@ int RecordModel::columnCount(const QModelIndex& parent) const {
 
 QVariant RecordModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= records_.size()) return {};
-  const FIELDINFO& f = *fields_.order()[static_cast<std::size_t>(index.column())];
-  if (role == Qt::TextAlignmentRole) return QVariant::fromValue(alignmentOf(f.flData));
-  if (role != Qt::DisplayRole || !(f.flData & CFA_STRING)) return {};
-  const PMINIRECORDCORE r = records_.at(index.row());
-  const char* text = columnText(r, records_.sizeOf(r), f);
+  if (role == Qt::TextAlignmentRole) return QVariant::fromValue(cellAlignment(index.column()));
+  if (role != Qt::DisplayRole) return {};
+  const char* text = cellText(index.row(), index.column());
   return text ? QString::fromLatin1(text) : QString();
+}
+
+const char* RecordModel::cellText(int row, int column) const {
+  if (row < 0 || row >= records_.size() || column < 0 || column >= columnCount({})) return nullptr;
+  const FIELDINFO& f = *fields_.order()[static_cast<std::size_t>(column)];
+  if (!(f.flData & CFA_STRING)) return nullptr;
+  const PMINIRECORDCORE r = records_.at(row);
+  return columnText(r, records_.sizeOf(r), f);
+}
+
+Qt::Alignment RecordModel::cellAlignment(int column) const {
+  return alignmentOf(fields_.order()[static_cast<std::size_t>(column)]->flData);
+}
+
+bool RecordModel::separatorAfter(int column) const {
+  return fields_.order()[static_cast<std::size_t>(column)]->flData & CFA_SEPARATOR;
 }
 
 QVariant RecordModel::headerData(int section, Qt::Orientation o, int role) const {
@@ -143,6 +173,31 @@ void RecordModel::columnsChanged() {
   endResetModel();
 }
 
+DetailView::DetailView(const RecordModel& model, QWidget* parent)
+    : QTableView(parent), model_(model) {
+  setShowGrid(false);
+  auto* style = new DetailStyle;
+  style->setParent(this);
+  setStyle(style);
+  setItemDelegate(new TextCellDelegate(model, this));
+}
+
+void DetailView::paintEvent(QPaintEvent* e) {
+  QTableView::paintEvent(e);
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  const auto grid =
+      static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this));
+  QPainter p(viewport());
+  p.setPen(QColor::fromRgba(grid));
+  const QRect area = e->rect();
+  for (int c = 0; c < model_.columnCount({}); ++c) {
+    if (isColumnHidden(c) || !model_.separatorAfter(c)) continue;
+    const int x = columnViewportPosition(c) + columnWidth(c) - 1;
+    if (x >= area.left() && x <= area.right()) p.drawLine(x, area.top(), x, area.bottom());
+  }
+}
+
 ContainerPeer::ContainerPeer(HWND hwnd, QWidget* parent, ULONG style)
     : QtPeer(hwnd, new QWidget(parent)), model_(records, fields) {
   auto* column = new QVBoxLayout(widget());
@@ -152,14 +207,14 @@ ContainerPeer::ContainerPeer(HWND hwnd, QWidget* parent, ULONG style)
   separator_ = new QFrame(widget());
   separator_->setFrameShape(QFrame::HLine);
   splitter_ = new QSplitter(Qt::Horizontal, widget());
-  left_ = new QTableView(splitter_);
-  right_ = new QTableView(splitter_);
+  left_ = new DetailView(model_, splitter_);
+  right_ = new DetailView(model_, splitter_);
   left_->setObjectName(QStringLiteral("leftPane"));
   right_->setObjectName(QStringLiteral("rightPane"));
   column->addWidget(titleLabel_);
   column->addWidget(separator_);
   column->addWidget(splitter_, 1);
-  for (QTableView* v : {left_, right_}) {
+  for (DetailView* v : {left_, right_}) {
     v->setModel(&model_);
     v->verticalHeader()->hide();
     v->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -170,7 +225,6 @@ ContainerPeer::ContainerPeer(HWND hwnd, QWidget* parent, ULONG style)
     v->setEditTriggers(QAbstractItemView::NoEditTriggers);
     v->setWordWrap(false);
     v->setContextMenuPolicy(Qt::CustomContextMenu);
-    v->setItemDelegate(new TextCellDelegate(v));
     watchView(v);
   }
   right_->setSelectionModel(left_->selectionModel());
@@ -247,12 +301,10 @@ void ContainerPeer::applyColumns() {
   for (std::size_t i = 0; i < order.size(); ++i)
     if (order[i] == info.pFieldInfoLast) lastLeft = static_cast<int>(i);
   const QFontMetrics fm(widget()->font());
-  bool separators = false;
   int leftWidth = 0;
   for (std::size_t i = 0; i < order.size(); ++i) {
     const FIELDINFO& f = *order[i];
     const int col = static_cast<int>(i);
-    separators |= (f.flData & (CFA_SEPARATOR | CFA_HORZSEPARATOR)) != 0;
     int width = static_cast<int>(f.cxWidth);
     if (width == 0) {
       if (f.pTitleData)
@@ -269,8 +321,7 @@ void ContainerPeer::applyColumns() {
     right_->setColumnWidth(col, width);
     if (col <= lastLeft && !invisible) leftWidth += width;
   }
-  for (QTableView* v : {left_, right_}) {
-    v->setShowGrid(separators);
+  for (DetailView* v : {left_, right_}) {
     v->verticalHeader()->setDefaultSectionSize(fm.height() + 4);
   }
   left_->setVisible(lastLeft >= 0);

@@ -28,9 +28,28 @@ class RecordModel : public QAbstractTableModel {
   void textsChanged(int firstRow, int lastRow);
   void columnsChanged();
 
+  // The record's text for a cell, in place; null when the column shows no string.
+  const char* cellText(int row, int column) const;
+  Qt::Alignment cellAlignment(int column) const;
+  bool separatorAfter(int column) const;
+
  private:
   const RecordStore& records_;
   const FieldStore& fields_;
+};
+
+// One pane. Separators are drawn as one line per column over the whole pane rather than as a
+// grid around every cell: they are what the columns ask for, and a repaint after every text
+// changed costs a fraction of the grid.
+class DetailView : public QTableView {
+ public:
+  DetailView(const RecordModel& model, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  const RecordModel& model_;
 };
 
 class ContainerPeer : public QtPeer {
@@ -60,8 +79,8 @@ class ContainerPeer : public QtPeer {
   QLabel* titleLabel_;
   QFrame* separator_;
   QSplitter* splitter_;
-  QTableView* left_;
-  QTableView* right_;
+  DetailView* left_;
+  DetailView* right_;
   bool syncing_ = false;
 };
 

@@ -289,3 +289,30 @@ TEST_F(Container, VisibleRowsPaintTheirTextsRightAligned) {
 }
 
 }  // namespace
+
+namespace {
+
+// A column with CFA_SEPARATOR has a line down its right edge over the whole pane; one without
+// has none, and rows are not ruled.
+TEST_F(Container, SeparatorsFollowEachColumnsFlag) {
+  fill(3);
+  PFIELDINFO fourth = secondColumn->pNextFieldInfo->pNextFieldInfo;
+  fourth->flData &= ~CFA_SEPARATOR;
+  WinSendMsg(cnr, CM_INVALIDATEDETAILFIELDINFO, nullptr, nullptr);
+  QTableView* v = rightPane();
+  const QImage shot = v->viewport()->grab().toImage();
+  const int belowRows = v->rowViewportPosition(2) + v->rowHeight(2) + 4;
+  ASSERT_LT(belowRows, shot.height());
+  const QColor background = shot.pixelColor(v->columnViewportPosition(2) + 5, belowRows);
+  const auto rightEdge = [&](int column) {
+    return v->columnViewportPosition(column) + v->columnWidth(column) - 1;
+  };
+  EXPECT_NE(shot.pixelColor(rightEdge(2), belowRows), background) << "third column: separator";
+  EXPECT_NE(shot.pixelColor(rightEdge(2), 1), background) << "from the top of the pane";
+  EXPECT_EQ(shot.pixelColor(rightEdge(3), belowRows), background) << "fourth column: none";
+  const int betweenRows = v->rowViewportPosition(0) + v->rowHeight(0) - 1;
+  EXPECT_EQ(shot.pixelColor(v->columnViewportPosition(2) + 2, betweenRows), background)
+      << "rows are not ruled";
+}
+
+}  // namespace
