@@ -1,8 +1,5 @@
 #include "platform/win/frame_window.h"
 
-#include <QIcon>
-#include <QImage>
-#include <QPixmap>
 #include <map>
 #include <mutex>
 
@@ -14,6 +11,7 @@
 #include "platform/win/pm_keyboard.h"
 #include "platform/win/pm_queue.h"
 #include "platform/win/pm_window.h"
+#include "platform/win/pointer.h"
 #include "platform/win/qt_peer.h"
 #include "platform/win/system_classes.h"
 #include "platform/win/system_values.h"
@@ -22,8 +20,10 @@ namespace pm {
 
 namespace {
 
+// What frames hold beside their windows: accelerator tables and icons.
 std::mutex acceleratorsMutex;
 std::map<HWND, AcceleratorTable> accelerators;
+std::map<HWND, HPOINTER> icons;
 
 USHORT shiftFlagsOf(USHORT fs) {
   USHORT af = 0;
@@ -69,22 +69,20 @@ bool translateAccelerator(HWND hwnd, MPARAM mp1, MPARAM mp2) {
   return true;
 }
 
-// The module's icon: the colour picture with the mask's white pixels made transparent.
+// The frame's icon from the module; the frame owns it and destroys it with itself.
 void setFrameIcon(HWND frame, HMODULE module, USHORT id) {
-  PointerResource pointer;
   auto* peer = qtPeerOf(frame);
-  if (!peer || loadPointerResource(module, id, pointer) != NO_ERROR) return;
-  QImage color, mask;
-  if (!color.loadFromData(pointer.color.bytes.data(), static_cast<int>(pointer.color.bytes.size()),
-                          "BMP") ||
-      !mask.loadFromData(pointer.mask.bytes.data(), static_cast<int>(pointer.mask.bytes.size()),
-                         "BMP"))
-    return;
-  QImage icon = color.convertToFormat(QImage::Format_ARGB32);
-  for (int y = 0; y < icon.height() && y < mask.height(); ++y)
-    for (int x = 0; x < icon.width() && x < mask.width(); ++x)
-      if (qGray(mask.pixel(x, y)) > 127) icon.setPixelColor(x, y, Qt::transparent);
-  peer->widget()->setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+  const HPOINTER icon = WinLoadPointer(HWND_DESKTOP, module, id);
+  if (!peer || !icon) return;
+  peer->widget()->setWindowIcon(iconOf(icon));
+  std::lock_guard lock(acceleratorsMutex);
+  icons[frame] = icon;
+}
+
+HPOINTER frameIcon(HWND frame) {
+  std::lock_guard lock(acceleratorsMutex);
+  const auto it = icons.find(frame);
+  return it == icons.end() ? NULLHANDLE : it->second;
 }
 
 void makeTopLevel(HWND frame, bool dialog) {
@@ -120,9 +118,13 @@ MRESULT frameProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       return WinDefWindowProc(hwnd, msg, mp1, mp2);
     case WM_CHAR:
       return nullptr;
+    case WM_QUERYICON:
+      return MRFROMLONG(frameIcon(hwnd));
     case WM_DESTROY: {
+      if (const HPOINTER icon = frameIcon(hwnd)) WinDestroyPointer(icon);
       std::lock_guard lock(acceleratorsMutex);
       accelerators.erase(hwnd);
+      icons.erase(hwnd);
       return nullptr;
     }
     default:

@@ -15,6 +15,7 @@ HSWITCH WinAddSwitchEntry(const SWCNTRL* entry) {
   const std::string title(entry->szSwtitle, strnlen(entry->szSwtitle, sizeof entry->szSwtitle));
   QGuiApplication::setApplicationDisplayName(QString::fromStdString(title));
   QGuiApplication::setDesktopFileName(QString::fromLatin1(pm::kDesktopApplicationId));
+  if (entry->hwndIcon) QGuiApplication::setWindowIcon(pm::iconOf(entry->hwndIcon));
   WinSetWindowText(entry->hwnd, title.c_str());
   return entry->hwnd;
 }

@@ -1,8 +1,9 @@
-// The desktop's task list: the entry gives the main window its title and the program its
-// application id on the desktop.
+// The desktop's task list: the entry gives the main window its title, the program its
+// application id on the desktop and, when it names one, the icon the desktop shows for it.
 #pragma once
 
 #include "platform/win/pm_types.h"
+#include "platform/win/pointer.h"
 
 inline constexpr ULONG MAXNAMEL = 60;
 inline constexpr ULONG SWL_VISIBLE = 0x04;
@@ -13,7 +14,7 @@ using HPROGRAM = LHANDLE;
 
 struct SWCNTRL {
   HWND hwnd;
-  HWND hwndIcon;
+  HPOINTER hwndIcon;
   HPROGRAM hprog;
   PID idProcess;
   ULONG idSession;

@@ -8,6 +8,8 @@
 #include "platform/win/dialog.h"
 #include "platform/win/frame_window.h"
 #include "platform/win/menu.h"
+#include "platform/win/pm_errors.h"
+#include "platform/win/pointer.h"
 #include "platform/win/switch_entry.h"
 #include "platform/win/system_classes.h"
 #include "platform/win/system_values.h"
@@ -53,7 +55,7 @@ class FrameAndMenus : public test::WindowFixture {
     menu = WinWindowFromID(frame, FID_MENU);
   }
   void TearDown() override {
-    WinDestroyWindow(frame);
+    if (frame) WinDestroyWindow(frame);
     WindowFixture::TearDown();
   }
   QAction* action(USHORT id) {
@@ -145,6 +147,46 @@ TEST_F(FrameAndMenus, SwitchEntryTitlesTheWindowAndNamesTheProgram) {
   EXPECT_EQ(QGuiApplication::desktopFileName(), "kavro");
   entry.hwnd = 0x00440001;
   EXPECT_EQ(WinAddSwitchEntry(&entry), NULLHANDLE);
+}
+
+// The frame answers WM_QUERYICON with the icon it loaded, whose mask makes its corners
+// transparent; the task-list entry shows that icon; the icon goes with the frame.
+TEST_F(FrameAndMenus, FrameIconIsQueriedShownInTheTaskListAndFreedWithTheFrame) {
+  const HPOINTER icon = LONGFROMMR(WinSendMsg(frame, WM_QUERYICON, nullptr, nullptr));
+  ASSERT_NE(icon, NULLHANDLE);
+  const QImage picture = pm::iconOf(icon).pixmap(32, 32).toImage();
+  ASSERT_FALSE(picture.isNull());
+  EXPECT_EQ(qAlpha(picture.pixel(0, 0)), 0) << "a corner outside the mask";
+  EXPECT_EQ(qAlpha(picture.pixel(16, 16)), 255) << "the middle of the picture";
+
+  QGuiApplication::setWindowIcon(QIcon());
+  SWCNTRL entry{};
+  entry.hwnd = frame;
+  entry.hwndIcon = icon;
+  std::snprintf(entry.szSwtitle, sizeof entry.szSwtitle, "%s", "Kavro");
+  ASSERT_NE(WinAddSwitchEntry(&entry), NULLHANDLE);
+  EXPECT_FALSE(QGuiApplication::windowIcon().isNull());
+
+  ULONG plain = FCF_TITLEBAR;
+  const HWND other =
+      WinCreateStdWindow(HWND_DESKTOP, 0, &plain, nullptr, "", 0, module(), 1, nullptr);
+  EXPECT_EQ(LONGFROMMR(WinSendMsg(other, WM_QUERYICON, nullptr, nullptr)), NULLHANDLE)
+      << "a frame made without FCF_ICON has none";
+  WinDestroyWindow(other);
+
+  WinDestroyWindow(frame);
+  frame = NULLHANDLE;
+  EXPECT_TRUE(pm::iconOf(icon).isNull());
+  EXPECT_FALSE(WinDestroyPointer(icon)) << "already destroyed with its frame";
+}
+
+TEST_F(FrameAndMenus, PointersLoadFromTheModuleAndFailCleanly) {
+  const HPOINTER icon = WinLoadPointer(HWND_DESKTOP, module(), 1);
+  ASSERT_NE(icon, NULLHANDLE);
+  EXPECT_TRUE(WinDestroyPointer(icon));
+  EXPECT_EQ(WinLoadPointer(HWND_DESKTOP, module(), 77), NULLHANDLE);
+  EXPECT_EQ(ERRORIDERROR(WinGetLastError(hab_)), PMERR_RESOURCE_NOT_FOUND);
+  EXPECT_EQ(WinLoadPointer(HWND_DESKTOP, NULLHANDLE, 1), NULLHANDLE) << "no module";
 }
 
 }  // namespace
