@@ -174,14 +174,22 @@ HWND WinLoadMenu(HWND owner, HMODULE module, ULONG id) {
                               false);
 }
 
-BOOL WinPopupMenu(HWND parent, HWND, HWND menu, LONG x, LONG y, LONG, ULONG) {
+BOOL WinPopupMenu(HWND parent, HWND owner, HWND menu, LONG x, LONG y, LONG, ULONG) {
   auto* m = pm::peerOf<pm::MenuPeer>(menu);
+  auto w = pm::findWindow(menu);
   QWidget* p = pm::parentWidgetFor(parent);
-  if (!m || !m->popup()) {
+  if (!m || !m->popup() || !w) {
     pm::recordError(SEVERITY_ERROR, PMERR_INVALID_HWND, "The window is not a popup menu.");
     return FALSE;
   }
-  const QPoint at = p ? p->mapToGlobal(QPoint(x, p->height() - 1 - y)) : QPoint(x, y);
+  if (owner && owner != HWND_DESKTOP && pm::findWindow(owner)) w->setOwner(owner);
+  // The owner prepares the menu (and tells the help manager of it) before it shows.
+  if (const HWND o = w->owner()) WinSendMsg(o, WM_INITMENU, MPFROMSHORT(w->id()), MPFROMHWND(menu));
+  // Desktop points count from the screen's lower left, as WinQueryPointerPos gives them.
+  const QScreen* s = QGuiApplication::primaryScreen();
+  const int screenHeight = s ? s->size().height() : 0;
+  const QPoint at =
+      p ? p->mapToGlobal(QPoint(x, p->height() - 1 - y)) : QPoint(x, screenHeight - 1 - y);
   m->popup()->popup(at);
   return TRUE;
 }

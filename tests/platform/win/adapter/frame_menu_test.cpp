@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <cstdio>
 #include "platform/win/dialog.h"
 #include "platform/win/frame_window.h"
@@ -128,6 +129,22 @@ TEST_F(FrameAndMenus, PopupMenuFromTheModuleIsOwnedAndShown) {
   EXPECT_EQ(WinLoadMenu(client, module(), 77), NULLHANDLE);
   POINTL p;
   EXPECT_TRUE(WinQueryPointerPos(HWND_DESKTOP, &p));
+}
+
+TEST_F(FrameAndMenus, PopupMenuInitializesItsOwnerAndOpensAtTheDesktopPoint) {
+  const HWND popup = WinLoadMenu(client, module(), MENU_SCHEDULE_POPUP);
+  ASSERT_NE(popup, NULLHANDLE);
+  heard.clear();
+  const POINTL at{120, 150};  // from the screen's lower left, as WinQueryPointerPos gives it
+  ASSERT_TRUE(WinPopupMenu(HWND_DESKTOP, client, popup, at.x, at.y, 0,
+                           PU_HCONSTRAIN | PU_VCONSTRAIN | PU_MOUSEBUTTON1 | PU_KEYBOARD));
+  EXPECT_EQ(heard, (std::vector<Heard>{{WM_INITMENU, MENU_SCHEDULE_POPUP, 0}}));
+  auto* m = qobject_cast<QMenu*>(test::widgetOf(popup));
+  ASSERT_NE(m, nullptr);
+  const int screenHeight = QGuiApplication::primaryScreen()->size().height();
+  EXPECT_EQ(m->pos(), QPoint(at.x, screenHeight - 1 - at.y));
+  m->hide();
+  WinDestroyWindow(popup);
 }
 
 }  // namespace
