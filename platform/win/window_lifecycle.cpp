@@ -92,6 +92,11 @@ HWND WinCreateWindow(HWND parent, PCSZ className, PCSZ text, ULONG style, LONG x
     return NULLHANDLE;
   }
   if (auto* peer = w->peer()) {
+    // Controls make their widget in WM_CREATE, so their parameters can only be set after it.
+    if (presParams && !peer->presParamsGiven(presParams)) {
+      WinDestroyWindow(hwnd);
+      return NULLHANDLE;
+    }
     peer->geometryChanged(x, y, cx, cy);
     peer->enabledChanged(!(style & pm::kStyleDisabled));
     peer->visibilityChanged(style & pm::kStyleVisible);

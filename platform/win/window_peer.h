@@ -22,6 +22,8 @@ class WindowPeer {
   virtual void focusGained() {}
   virtual void invalidated(const RECTL*) {}
   virtual void zOrderChanged(HWND /*behind*/) {}
+  // The PRESPARAMS block given at creation; FALSE when it is malformed or refused.
+  virtual bool presParamsGiven(const void*) { return true; }
 };
 
 }  // namespace pm
