@@ -87,6 +87,38 @@ void setFrameIcon(HWND frame, HMODULE module, USHORT id) {
   peer->widget()->setWindowIcon(QIcon(QPixmap::fromImage(icon)));
 }
 
+namespace {
+
+// The action bar, icon and accelerators the creation flags ask for; false when the menu is
+// missing, without which the frame is not made.
+bool addFrameControls(HWND frame, ULONG flags, HMODULE module, USHORT id) {
+  if ((flags & FCF_MENU) && !createActionBar(frame, module, id)) return false;
+  if (flags & FCF_ICON) setFrameIcon(frame, module, id);
+  if (flags & FCF_ACCELTABLE) {
+    AcceleratorTable table;
+    if (loadAcceleratorTable(module, id, table) == NO_ERROR) {
+      std::lock_guard lock(acceleratorsMutex);
+      accelerators[frame] = std::move(table);
+    }
+  }
+  return true;
+}
+
+// WM_CREATE of a frame made with WinCreateWindow: mp1 is its FRAMECDATA, if any.
+MRESULT createFrame(HWND hwnd, const FRAMECDATA* data) {
+  if (!data) return nullptr;
+  if (data->cb != sizeof(FRAMECDATA)) {
+    recordError(SEVERITY_ERROR, PMERR_INVALID_PARAMETER, "The frame's creation data is not one.");
+    return MRFROMLONG(TRUE);
+  }
+  if (WinQueryWindow(hwnd, QW_PARENT) == HWND_DESKTOP) makeTopLevel(hwnd, false);
+  return addFrameControls(hwnd, data->flCreateFlags, data->hmodResources, data->idResources)
+             ? nullptr
+             : MRFROMLONG(TRUE);
+}
+
+}  // namespace
+
 void makeTopLevel(HWND frame, bool dialog) {
   auto* peer = qtPeerOf(frame);
   if (!peer) return;
@@ -105,6 +137,8 @@ void makeTopLevel(HWND frame, bool dialog) {
 MRESULT frameProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   const HWND client = WinWindowFromID(hwnd, FID_CLIENT);
   switch (msg) {
+    case WM_CREATE:
+      return createFrame(hwnd, static_cast<const FRAMECDATA*>(mp1));
     case WM_SIZE:
       layOut(hwnd, SHORT1FROMMP(mp2), SHORT2FROMMP(mp2));
       return nullptr;
@@ -140,17 +174,9 @@ HWND WinCreateStdWindow(HWND parent, ULONG frameStyle, ULONG* createFlags, PCSZ 
                                      NULLHANDLE, HWND_TOP, resourceId, nullptr, nullptr);
   if (!frame) return NULLHANDLE;
   if (parent == HWND_DESKTOP) pm::makeTopLevel(frame, false);
-  if ((flags & FCF_MENU) && !pm::createActionBar(frame, module, resourceId)) {
+  if (!pm::addFrameControls(frame, flags, module, static_cast<USHORT>(resourceId))) {
     WinDestroyWindow(frame);
     return NULLHANDLE;
-  }
-  if (flags & FCF_ICON) pm::setFrameIcon(frame, module, static_cast<USHORT>(resourceId));
-  if (flags & FCF_ACCELTABLE) {
-    AcceleratorTable table;
-    if (loadAcceleratorTable(module, static_cast<USHORT>(resourceId), table) == NO_ERROR) {
-      std::lock_guard lock(pm::acceleratorsMutex);
-      pm::accelerators[frame] = std::move(table);
-    }
   }
   if (client) *client = NULLHANDLE;
   if (clientClass && *clientClass) {

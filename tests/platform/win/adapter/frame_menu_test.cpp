@@ -9,6 +9,7 @@
 #include "platform/win/dialog.h"
 #include "platform/win/frame_window.h"
 #include "platform/win/menu.h"
+#include "platform/win/pm_errors.h"
 #include "platform/win/switch_entry.h"
 #include "platform/win/system_classes.h"
 #include "platform/win/system_values.h"
@@ -150,6 +151,60 @@ TEST_F(FrameAndMenus, PopupMenuInitializesItsOwnerAndOpensAtTheDesktopPoint) {
 }  // namespace
 
 namespace {
+
+PVOID clientCreationData = nullptr;
+MRESULT kavroClientProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  if (msg == WM_CREATE) clientCreationData = mp1;
+  return clientProc(hwnd, msg, mp1, mp2);
+}
+
+// The frame made as a window of class WC_FRAME, its client made after it with the program's
+// record as creation data.
+TEST_F(FrameAndMenus, FrameFromCreationDataGetsItsControlsAndItsClientTheRecord) {
+  WinRegisterClass(hab_, "TESTKAVROCD", kavroClientProc, CS_SIZEREDRAW, 4);
+  FRAMECDATA data{sizeof(FRAMECDATA),
+                  FCF_TITLEBAR | FCF_SYSMENU | FCF_MENU | FCF_SIZEBORDER | FCF_MINMAX | FCF_ICON |
+                      FCF_ACCELTABLE,
+                  module(), 1};
+  const HWND made = WinCreateWindow(HWND_DESKTOP, WC_FRAME, "Kavro", 0, 0, 0, 0, 0, NULLHANDLE,
+                                    HWND_TOP, 1, &data, nullptr);
+  ASSERT_NE(made, NULLHANDLE);
+  int record = 0;
+  const HWND madeClient = WinCreateWindow(made, "TESTKAVROCD", "", 0, 0, 0, 0, 0, made, HWND_BOTTOM,
+                                          FID_CLIENT, &record, nullptr);
+  ASSERT_NE(madeClient, NULLHANDLE);
+  EXPECT_EQ(clientCreationData, &record);
+  EXPECT_NE(WinWindowFromID(made, FID_MENU), NULLHANDLE);
+  EXPECT_TRUE(test::widgetOf(made)->isWindow());
+  EXPECT_FALSE(test::widgetOf(made)->windowIcon().isNull());
+  WinSetWindowPos(made, NULLHANDLE, 20, 20, 500, 400, SWP_MOVE | SWP_SIZE | SWP_SHOW);
+  test::showAndActivate(made);
+  heard.clear();
+  QTest::keyClick(test::widgetOf(madeClient), Qt::Key_Home, Qt::ControlModifier);
+  runPosted();
+  EXPECT_EQ(heard, (std::vector<Heard>{{WM_COMMAND, IDA_FIRST_PAGE, CMDSRC_ACCELERATOR}}));
+  WinDestroyWindow(made);
+}
+
+TEST_F(FrameAndMenus, BadFrameCreationDataMakesNoFrame) {
+  struct Case {
+    const char* name;
+    USHORT cb;
+    USHORT id;
+  };
+  const Case cases[] = {
+      {"creation data of another size", 4, 1},
+      {"action bar missing from the module", sizeof(FRAMECDATA), 77},
+  };
+  for (const auto& c : cases) {
+    FRAMECDATA data{c.cb, FCF_MENU, module(), c.id};
+    EXPECT_EQ(WinCreateWindow(HWND_DESKTOP, WC_FRAME, "Kavro", 0, 0, 0, 0, 0, NULLHANDLE, HWND_TOP,
+                              c.id, &data, nullptr),
+              NULLHANDLE)
+        << c.name;
+    EXPECT_EQ(ERRORIDERROR(WinGetLastError(hab_)), PMERR_INVALID_PARAMETER) << c.name;
+  }
+}
 
 TEST_F(FrameAndMenus, SwitchEntryTitlesTheWindowAndNamesTheProgram) {
   SWCNTRL entry{};
