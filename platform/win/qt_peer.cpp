@@ -112,6 +112,12 @@ void QtPeer::zOrderChanged(HWND behind) {
     widget_->raise();
 }
 
+void QtPeer::activated() {
+  if (!widget_->isWindow()) return;
+  widget_->raise();
+  widget_->activateWindow();
+}
+
 bool QtPeer::presParamsGiven(const void* presParams) {
   return applyPresParams(hwnd_, presParams);
 }

@@ -78,6 +78,8 @@ BOOL WinSetWindowPos(HWND hwnd, HWND insertBehind, LONG x, LONG y, LONG cx, LONG
   }
   if (fl & SWP_SHOW) setVisible(*w, true);
   if (fl & SWP_HIDE) setVisible(*w, false);
+  if (fl & SWP_ACTIVATE)
+    if (auto* p = w->peer()) p->activated();
   return TRUE;
 }
 

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -184,6 +185,21 @@ TEST_F(FrameAndMenus, FrameFromCreationDataGetsItsControlsAndItsClientTheRecord)
   runPosted();
   EXPECT_EQ(heard, (std::vector<Heard>{{WM_COMMAND, IDA_FIRST_PAGE, CMDSRC_ACCELERATOR}}));
   WinDestroyWindow(made);
+}
+
+TEST_F(FrameAndMenus, ActivatingPositionBringsTheFrameToTheFront) {
+  ULONG flags = FCF_TITLEBAR;
+  HWND otherClient = NULLHANDLE;
+  const HWND other = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, "TESTKAVRO", "Other", 0, module(),
+                                        1, &otherClient);
+  ASSERT_NE(other, NULLHANDLE);
+  WinSetWindowPos(other, NULLHANDLE, 30, 30, 200, 150, SWP_MOVE | SWP_SIZE | SWP_SHOW);
+  test::showAndActivate(other);
+  ASSERT_NE(QApplication::activeWindow(), test::widgetOf(frame));
+  WinSetWindowPos(frame, NULLHANDLE, 10, 10, 640, 480,
+                  SWP_SIZE | SWP_MOVE | SWP_SHOW | SWP_ACTIVATE);
+  EXPECT_TRUE(QTest::qWaitForWindowActive(test::widgetOf(frame)));
+  WinDestroyWindow(other);
 }
 
 TEST_F(FrameAndMenus, BadFrameCreationDataMakesNoFrame) {
