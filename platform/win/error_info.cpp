@@ -2,6 +2,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/win/pm_errors.h"
 
@@ -34,6 +35,27 @@ void recordError(USHORT severity, USHORT code, const char* text, const APIRET* b
 void clearError() {
   lastId = 0;
   details.reset();
+}
+
+ThreadError takeThreadError() {
+  ThreadError e;
+  e.id = std::exchange(lastId, 0);
+  if (details) {
+    e.hasDetails = true;
+    e.detailsId = details->id;
+    e.text = std::move(details->text);
+    e.baseRc = details->baseRc;
+    details.reset();
+  }
+  return e;
+}
+
+void putThreadError(ThreadError e) {
+  lastId = e.id;
+  if (e.hasDetails)
+    details = PendingError{e.detailsId, std::move(e.text), e.baseRc};
+  else
+    details.reset();
 }
 
 }  // namespace pm
