@@ -18,12 +18,14 @@ struct PendingError {
 // that a caller may read the id first and the text afterwards.
 thread_local ERRORID lastId = 0;
 thread_local std::optional<PendingError> details;
+thread_local std::uint64_t recorded = 0;
 
 }  // namespace
 
 namespace pm {
 
 void recordError(USHORT severity, USHORT code, const char* text, const APIRET* baseRc) {
+  ++recorded;
   lastId = MAKEERRORID(severity, code);
   PendingError e;
   e.id = lastId;
@@ -35,6 +37,10 @@ void recordError(USHORT severity, USHORT code, const char* text, const APIRET* b
 void clearError() {
   lastId = 0;
   details.reset();
+}
+
+std::uint64_t errorsRecorded() {
+  return recorded;
 }
 
 ThreadError takeThreadError() {

@@ -3,6 +3,7 @@
 // in one block that the caller returns with WinFreeErrorInfo.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -55,6 +56,9 @@ namespace pm {
 // Records the failure of a layer call for this thread; the text names what was wrong.
 void recordError(USHORT severity, USHORT code, const char* text, const APIRET* baseRc = nullptr);
 void clearError();
+// How many errors this thread has recorded so far: a caller tells by it whether a call it made
+// recorded its own.
+std::uint64_t errorsRecorded();
 
 // A thread's pending error, moved between threads: a window procedure that fails while it
 // serves another thread's send leaves its error to the sender.

@@ -86,9 +86,13 @@ HWND WinCreateWindow(HWND parent, PCSZ className, PCSZ text, ULONG style, LONG x
 
   CREATESTRUCT cs{presParams, ctlData, id,    insertBehind, owner,     cy,    cx,
                   y,          x,       style, text,         className, parent};
+  const std::uint64_t errorsBefore = pm::errorsRecorded();
   if (WinSendMsg(hwnd, WM_CREATE, ctlData, &cs) != nullptr) {
+    // A procedure that says why it refused (a missing resource, say) keeps its error.
+    const bool explained = pm::errorsRecorded() != errorsBefore;
     WinDestroyWindow(hwnd);
-    pm::recordError(SEVERITY_ERROR, PMERR_INVALID_PARAMETER, "The window refused its creation.");
+    if (!explained)
+      pm::recordError(SEVERITY_ERROR, PMERR_INVALID_PARAMETER, "The window refused its creation.");
     return NULLHANDLE;
   }
   if (auto* peer = w->peer()) {

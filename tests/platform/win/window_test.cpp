@@ -74,10 +74,30 @@ TEST_F(WindowTest, CreateDataReachesCreate) {
   WinDestroyWindow(w);
 }
 
-TEST_F(WindowTest, RefusedCreationLeavesNoWindow) {
+// Refuses after a call of its own failed, as a frame whose menu is missing does.
+MRESULT refuseWithReason(HWND hwnd, ULONG msg, MPARAM, MPARAM) {
+  if (msg != WM_CREATE) return nullptr;
+  WinSetWindowPtr(hwnd, 400, nullptr);
+  return MRFROMLONG(TRUE);
+}
+
+TEST_F(WindowTest, RefusedCreationLeavesNoWindowAndSaysWhy) {
   WinRegisterClass(scope.hab(), "TESTREFUSE", refuseCreation, 0, 0);
-  EXPECT_EQ(create(HWND_OBJECT, 1, "TESTREFUSE"), NULLHANDLE);
-  EXPECT_EQ(create(HWND_OBJECT, 1, "NOSUCHCLASS"), NULLHANDLE);
+  WinRegisterClass(scope.hab(), "TESTREFUSEWHY", refuseWithReason, 0, 0);
+  struct Case {
+    const char* name;
+    PCSZ cls;
+    USHORT error;
+  };
+  const Case cases[] = {
+      {"refused without a reason", "TESTREFUSE", PMERR_INVALID_PARAMETER},
+      {"refused after a failed call", "TESTREFUSEWHY", PMERR_PARAMETER_OUT_OF_RANGE},
+      {"class not registered", "NOSUCHCLASS", PMERR_INVALID_PARAMETER},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(create(HWND_OBJECT, 1, c.cls), NULLHANDLE) << c.name;
+    EXPECT_EQ(ERRORIDERROR(WinGetLastError(scope.hab())), c.error) << c.name;
+  }
 }
 
 TEST_F(WindowTest, DestroyedHandleFailsCleanlyAndIsNeverReused) {

@@ -207,10 +207,11 @@ TEST_F(FrameAndMenus, BadFrameCreationDataMakesNoFrame) {
     const char* name;
     USHORT cb;
     USHORT id;
+    USHORT error;
   };
   const Case cases[] = {
-      {"creation data of another size", 4, 1},
-      {"action bar missing from the module", sizeof(FRAMECDATA), 77},
+      {"creation data of another size", 4, 1, PMERR_INVALID_PARAMETER},
+      {"action bar missing from the module", sizeof(FRAMECDATA), 77, PMERR_RESOURCE_NOT_FOUND},
   };
   for (const auto& c : cases) {
     FRAMECDATA data{c.cb, FCF_MENU, module(), c.id};
@@ -218,7 +219,7 @@ TEST_F(FrameAndMenus, BadFrameCreationDataMakesNoFrame) {
                               c.id, &data, nullptr),
               NULLHANDLE)
         << c.name;
-    EXPECT_EQ(ERRORIDERROR(WinGetLastError(hab_)), PMERR_INVALID_PARAMETER) << c.name;
+    EXPECT_EQ(ERRORIDERROR(WinGetLastError(hab_)), c.error) << c.name;
   }
 }
 
