@@ -37,6 +37,7 @@ inline constexpr APIRET ERROR_TOO_MANY_OPEN_FILES = 4;
 inline constexpr APIRET ERROR_ACCESS_DENIED = 5;
 inline constexpr APIRET ERROR_INVALID_HANDLE = 6;
 inline constexpr APIRET ERROR_NOT_ENOUGH_MEMORY = 8;
+inline constexpr APIRET ERROR_INVALID_DRIVE = 15;
 inline constexpr APIRET ERROR_BAD_FORMAT = 11;
 inline constexpr APIRET ERROR_INVALID_DATA = 13;
 inline constexpr APIRET ERROR_WRITE_FAULT = 29;

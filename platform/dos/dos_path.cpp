@@ -135,3 +135,24 @@ APIRET DosMove(PCSZ pszOld, PCSZ pszNew) {
   if (::rename(pszOld, pszNew) != 0) return dos::returnCodeFor(errno, pszOld);
   return commitFolderOf(pszNew);
 }
+
+APIRET DosQueryCurrentDir(ULONG disknum, BYTE* pBuf, PULONG pcbBuf) {
+  if (!pcbBuf) return ERROR_INVALID_PARAMETER;
+  if (disknum != 0) return ERROR_INVALID_DRIVE;
+  std::string folder;
+  for (std::size_t size = PATH_MAX;; size *= 2) {
+    folder.resize(size);
+    if (getcwd(folder.data(), folder.size())) break;
+    if (errno != ERANGE) return dos::returnCodeFor(errno);
+  }
+  folder.resize(std::strlen(folder.c_str()));
+  const std::size_t start = folder.find_first_not_of('/');
+  const std::string relative = start == std::string::npos ? std::string() : folder.substr(start);
+  const auto needed = static_cast<ULONG>(relative.size() + 1);
+  if (!pBuf || *pcbBuf < needed) {
+    *pcbBuf = needed;
+    return ERROR_BUFFER_OVERFLOW;
+  }
+  std::memcpy(pBuf, relative.c_str(), needed);
+  return NO_ERROR;
+}

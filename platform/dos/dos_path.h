@@ -1,4 +1,4 @@
-// Files by name: existence and status, the full name, deletion and moving.
+// Files by name: existence and status, the full name, deletion and moving; the current folder.
 #pragma once
 
 #include "platform/os2def.h"
@@ -36,3 +36,9 @@ APIRET DosDelete(PCSZ pszFile);
 // the new file, never neither. The moved file takes the permission bits of the file it replaces,
 // and the folder entry is committed to the disk before the call returns.
 APIRET DosMove(PCSZ pszOld, PCSZ pszNew);
+
+// The current folder, Linux form: there are no drives, so disk 0 (the current one) is the only
+// one. The name is relative to the root, without the leading "/" (empty at the root), as OS/2
+// gives it without drive and backslash. *pcbBuf is the buffer's size including the terminator;
+// ERROR_BUFFER_OVERFLOW sets it to the size needed.
+APIRET DosQueryCurrentDir(ULONG disknum, BYTE* pBuf, PULONG pcbBuf);

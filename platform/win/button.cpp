@@ -83,10 +83,36 @@ QAbstractButton* makeButton(ULONG style, QWidget* parent) {
   }
 }
 
+// Every window of the control's group, in template order: from the one with WS_GROUP up to the
+// next one with it.
+std::vector<HWND> groupMembersOf(HWND control) {
+  auto w = findWindow(control);
+  auto parent = w ? findWindow(w->parent()) : nullptr;
+  if (!parent) return {control};
+  std::vector<HWND> group;
+  bool inGroup = false;
+  for (HWND s : parent->children()) {
+    if (styleOf(s) & WS_GROUP) {
+      if (inGroup) break;
+      group.clear();
+    }
+    if (s == control) inGroup = true;
+    group.push_back(s);
+  }
+  return inGroup ? group : std::vector<HWND>{control};
+}
+
+bool isCheckedRadio(HWND hwnd) {
+  auto w = findWindow(hwnd);
+  return w && w->windowClass->name == "#3" && isRadio(w->style()) &&
+         LONGFROMMR(WinSendMsg(hwnd, BM_QUERYCHECK, nullptr, nullptr));
+}
+
+// The index counts every window of the group, so a group box that opens it is index 0.
 LONG checkIndex(HWND hwnd) {
   LONG index = 0;
-  for (HWND b : groupOf(hwnd)) {
-    if (LONGFROMMR(WinSendMsg(b, BM_QUERYCHECK, nullptr, nullptr))) return index;
+  for (HWND member : groupMembersOf(hwnd)) {
+    if (isCheckedRadio(member)) return index;
     ++index;
   }
   return -1;

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/win/pm_errors.h"
 
@@ -17,12 +18,14 @@ struct PendingError {
 // that a caller may read the id first and the text afterwards.
 thread_local ERRORID lastId = 0;
 thread_local std::optional<PendingError> details;
+thread_local std::uint64_t recorded = 0;
 
 }  // namespace
 
 namespace pm {
 
 void recordError(USHORT severity, USHORT code, const char* text, const APIRET* baseRc) {
+  ++recorded;
   lastId = MAKEERRORID(severity, code);
   PendingError e;
   e.id = lastId;
@@ -34,6 +37,31 @@ void recordError(USHORT severity, USHORT code, const char* text, const APIRET* b
 void clearError() {
   lastId = 0;
   details.reset();
+}
+
+std::uint64_t errorsRecorded() {
+  return recorded;
+}
+
+ThreadError takeThreadError() {
+  ThreadError e;
+  e.id = std::exchange(lastId, 0);
+  if (details) {
+    e.hasDetails = true;
+    e.detailsId = details->id;
+    e.text = std::move(details->text);
+    e.baseRc = details->baseRc;
+    details.reset();
+  }
+  return e;
+}
+
+void putThreadError(ThreadError e) {
+  lastId = e.id;
+  if (e.hasDetails)
+    details = PendingError{e.detailsId, std::move(e.text), e.baseRc};
+  else
+    details.reset();
 }
 
 }  // namespace pm

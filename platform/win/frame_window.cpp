@@ -69,6 +69,8 @@ bool translateAccelerator(HWND hwnd, MPARAM mp1, MPARAM mp2) {
   return true;
 }
 
+namespace {
+
 // The frame's icon from the module; the frame owns it and destroys it with itself.
 void setFrameIcon(HWND frame, HMODULE module, USHORT id) {
   auto* peer = qtPeerOf(frame);
@@ -84,6 +86,36 @@ HPOINTER frameIcon(HWND frame) {
   const auto it = icons.find(frame);
   return it == icons.end() ? NULLHANDLE : it->second;
 }
+
+// The action bar, icon and accelerators the creation flags ask for; false when the menu is
+// missing, without which the frame is not made.
+bool addFrameControls(HWND frame, ULONG flags, HMODULE module, USHORT id) {
+  if ((flags & FCF_MENU) && !createActionBar(frame, module, id)) return false;
+  if (flags & FCF_ICON) setFrameIcon(frame, module, id);
+  if (flags & FCF_ACCELTABLE) {
+    AcceleratorTable table;
+    if (loadAcceleratorTable(module, id, table) == NO_ERROR) {
+      std::lock_guard lock(acceleratorsMutex);
+      accelerators[frame] = std::move(table);
+    }
+  }
+  return true;
+}
+
+// WM_CREATE of a frame made with WinCreateWindow: mp1 is its FRAMECDATA, if any.
+MRESULT createFrame(HWND hwnd, const FRAMECDATA* data) {
+  if (!data) return nullptr;
+  if (data->cb != sizeof(FRAMECDATA)) {
+    recordError(SEVERITY_ERROR, PMERR_INVALID_PARAMETER, "The frame's creation data is not one.");
+    return MRFROMLONG(TRUE);
+  }
+  if (WinQueryWindow(hwnd, QW_PARENT) == HWND_DESKTOP) makeTopLevel(hwnd, false);
+  return addFrameControls(hwnd, data->flCreateFlags, data->hmodResources, data->idResources)
+             ? nullptr
+             : MRFROMLONG(TRUE);
+}
+
+}  // namespace
 
 void makeTopLevel(HWND frame, bool dialog) {
   auto* peer = qtPeerOf(frame);
@@ -103,6 +135,8 @@ void makeTopLevel(HWND frame, bool dialog) {
 MRESULT frameProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   const HWND client = WinWindowFromID(hwnd, FID_CLIENT);
   switch (msg) {
+    case WM_CREATE:
+      return createFrame(hwnd, static_cast<const FRAMECDATA*>(mp1));
     case WM_SIZE:
       layOut(hwnd, SHORT1FROMMP(mp2), SHORT2FROMMP(mp2));
       return nullptr;
@@ -142,17 +176,9 @@ HWND WinCreateStdWindow(HWND parent, ULONG frameStyle, ULONG* createFlags, PCSZ 
                                      NULLHANDLE, HWND_TOP, resourceId, nullptr, nullptr);
   if (!frame) return NULLHANDLE;
   if (parent == HWND_DESKTOP) pm::makeTopLevel(frame, false);
-  if ((flags & FCF_MENU) && !pm::createActionBar(frame, module, resourceId)) {
+  if (!pm::addFrameControls(frame, flags, module, static_cast<USHORT>(resourceId))) {
     WinDestroyWindow(frame);
     return NULLHANDLE;
-  }
-  if (flags & FCF_ICON) pm::setFrameIcon(frame, module, static_cast<USHORT>(resourceId));
-  if (flags & FCF_ACCELTABLE) {
-    AcceleratorTable table;
-    if (loadAcceleratorTable(module, static_cast<USHORT>(resourceId), table) == NO_ERROR) {
-      std::lock_guard lock(pm::acceleratorsMutex);
-      pm::accelerators[frame] = std::move(table);
-    }
   }
   if (client) *client = NULLHANDLE;
   if (clientClass && *clientClass) {

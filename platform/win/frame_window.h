@@ -11,6 +11,15 @@ inline constexpr USHORT FID_MINMAX = 0x8004;
 inline constexpr USHORT FID_MENU = 0x8005;
 inline constexpr USHORT FID_CLIENT = 0x8008;
 
+// The creation data of a frame made with WinCreateWindow(WC_FRAME): which frame controls it
+// gets (FCF_MENU, FCF_ICON, FCF_ACCELTABLE) and the module and id of their resources.
+struct FRAMECDATA {
+  USHORT cb;
+  ULONG flCreateFlags;
+  HMODULE hmodResources;
+  USHORT idResources;
+};
+
 // Creates the frame and its client; resources come from `module` under `resourceId`.
 HWND WinCreateStdWindow(HWND parent, ULONG frameStyle, ULONG* createFlags, PCSZ clientClass,
                         PCSZ title, ULONG clientStyle, HMODULE module, ULONG resourceId,

@@ -2,14 +2,18 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <functional>
 #include <map>
 
 #include "platform/resource/resource_access.h"
 #include "platform/win/control_support.h"
+#include "platform/win/dialog_state.h"
 #include "platform/win/frame_window.h"
+#include "platform/win/help_hooks.h"
 #include "platform/win/pm_errors.h"
 #include "platform/win/pm_queue.h"
 #include "platform/win/pm_window.h"
@@ -33,10 +37,31 @@ struct MenuCreation {
   bool actionBar;
 };
 
+// F1 on a highlighted item asks the help manager for the item's help, as the item's id stands
+// in the help subtable of the window the owner made active.
+class MenuHelpKey : public QObject {
+ public:
+  MenuHelpKey(QObject* parent, std::function<bool(QAction*)> help)
+      : QObject(parent), help_(std::move(help)) {}
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() != Qt::Key_F1)
+      return false;
+    auto* menu = qobject_cast<QMenu*>(o);
+    return menu && menu->activeAction() && help_(menu->activeAction());
+  }
+
+ private:
+  std::function<bool(QAction*)> help_;
+};
+
 class MenuPeer : public QtPeer {
  public:
   MenuPeer(HWND hwnd, QWidget* bar, QMenu* popup)
-      : QtPeer(hwnd, bar ? bar : popup), popup_(popup) {}
+      : QtPeer(hwnd, bar ? bar : popup),
+        popup_(popup),
+        helpKey_(new MenuHelpKey(widget(), [this](QAction* a) { return helpFor(a); })) {
+    if (popup_) popup_->installEventFilter(helpKey_);
+  }
 
   void build(const std::vector<MenuTemplateItem>& items, QWidget* into, bool inSubmenu) {
     for (const MenuTemplateItem& t : items) {
@@ -47,6 +72,7 @@ class MenuPeer : public QtPeer {
       QAction* a;
       if (t.style & MIS_SUBMENU) {
         auto* sub = new QMenu(qtMnemonicText(t.text), into);
+        sub->installEventFilter(helpKey_);
         QObject::connect(sub, &QMenu::aboutToShow, [this, id = t.id] { initMenu(id); });
         build(t.submenu, sub, true);
         a = sub->menuAction();
@@ -94,6 +120,12 @@ class MenuPeer : public QtPeer {
   void initMenu(USHORT id) {
     if (const HWND o = owner()) WinSendMsg(o, WM_INITMENU, MPFROMSHORT(id), MPFROMHWND(hwnd()));
   }
+  bool helpFor(const QAction* a) const {
+    const HWND o = owner();
+    for (const auto& [id, item] : items_)
+      if (item.action == a) return o && showHelpFor(topLevelOf(o), id);
+    return false;
+  }
   void chosen(USHORT id, USHORT style) {
     const HWND o = owner();
     if (!o) return;
@@ -104,6 +136,7 @@ class MenuPeer : public QtPeer {
   }
 
   QMenu* popup_;
+  MenuHelpKey* helpKey_;  // owned by the widget
   std::map<USHORT, Item> items_;
 };
 
@@ -174,14 +207,22 @@ HWND WinLoadMenu(HWND owner, HMODULE module, ULONG id) {
                               false);
 }
 
-BOOL WinPopupMenu(HWND parent, HWND, HWND menu, LONG x, LONG y, LONG, ULONG) {
+BOOL WinPopupMenu(HWND parent, HWND owner, HWND menu, LONG x, LONG y, LONG, ULONG) {
   auto* m = pm::peerOf<pm::MenuPeer>(menu);
+  auto w = pm::findWindow(menu);
   QWidget* p = pm::parentWidgetFor(parent);
-  if (!m || !m->popup()) {
+  if (!m || !m->popup() || !w) {
     pm::recordError(SEVERITY_ERROR, PMERR_INVALID_HWND, "The window is not a popup menu.");
     return FALSE;
   }
-  const QPoint at = p ? p->mapToGlobal(QPoint(x, p->height() - 1 - y)) : QPoint(x, y);
+  if (owner && owner != HWND_DESKTOP && pm::findWindow(owner)) w->setOwner(owner);
+  // The owner prepares the menu (and tells the help manager of it) before it shows.
+  if (const HWND o = w->owner()) WinSendMsg(o, WM_INITMENU, MPFROMSHORT(w->id()), MPFROMHWND(menu));
+  // Desktop points count from the screen's lower left, as WinQueryPointerPos gives them.
+  const QScreen* s = QGuiApplication::primaryScreen();
+  const int screenHeight = s ? s->size().height() : 0;
+  const QPoint at =
+      p ? p->mapToGlobal(QPoint(x, p->height() - 1 - y)) : QPoint(x, screenHeight - 1 - y);
   m->popup()->popup(at);
   return TRUE;
 }

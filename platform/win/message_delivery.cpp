@@ -96,6 +96,7 @@ MRESULT WinSendMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     pm::recordError(SEVERITY_ERROR, m->error, "The message could not be delivered.");
     return nullptr;
   }
+  if (!m->raised.empty()) pm::putThreadError(std::move(m->raised));
   return m->result;
 }
 

@@ -119,9 +119,13 @@ void MessageQueue::setIdleHooks(std::function<void()> wait, std::function<void()
 }
 
 void serveSent(SentMessage& m) {
+  // The serving thread's own pending error is kept apart and put back afterwards.
+  ThreadError own = takeThreadError();
   USHORT error = 0;
   m.result = deliverMessage(m.hwnd, m.msg, m.mp1, m.mp2, &error);
   m.error = error;
+  m.raised = takeThreadError();
+  putThreadError(std::move(own));
   MessageQueue::complete(m);
 }
 

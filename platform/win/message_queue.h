@@ -12,6 +12,7 @@
 #include <optional>
 #include <thread>
 
+#include "platform/win/pm_errors.h"
 #include "platform/win/pm_types.h"
 
 namespace pm {
@@ -25,7 +26,8 @@ struct SentMessage {
   MPARAM mp2 = nullptr;
   MRESULT result = nullptr;
   bool done = false;
-  USHORT error = 0;  // the error id's code when delivery failed
+  USHORT error = 0;    // the error id's code when delivery failed
+  ThreadError raised;  // what the window procedure failed with, for the sender
   std::shared_ptr<MessageQueue> replyTo;
 };
 

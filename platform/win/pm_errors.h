@@ -3,6 +3,10 @@
 // in one block that the caller returns with WinFreeErrorInfo.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string>
+
 #include "platform/win/pm_types.h"
 
 inline constexpr USHORT SEVERITY_NOERROR = 0x0000;
@@ -52,4 +56,22 @@ namespace pm {
 // Records the failure of a layer call for this thread; the text names what was wrong.
 void recordError(USHORT severity, USHORT code, const char* text, const APIRET* baseRc = nullptr);
 void clearError();
+// How many errors this thread has recorded so far: a caller tells by it whether a call it made
+// recorded its own.
+std::uint64_t errorsRecorded();
+
+// A thread's pending error, moved between threads: a window procedure that fails while it
+// serves another thread's send leaves its error to the sender.
+struct ThreadError {
+  ERRORID id = 0;  // what WinGetLastError would give
+  bool hasDetails = false;
+  ERRORID detailsId = 0;
+  std::string text;
+  std::optional<APIRET> baseRc;
+  bool empty() const { return id == 0 && !hasDetails; }
+};
+// Takes this thread's pending error off it.
+ThreadError takeThreadError();
+// Makes `e` this thread's pending error.
+void putThreadError(ThreadError e);
 }  // namespace pm

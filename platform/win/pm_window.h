@@ -33,6 +33,19 @@ inline constexpr ULONG SWP_NOADJUST = 0x0040;
 inline constexpr ULONG SWP_ACTIVATE = 0x0080;
 inline constexpr ULONG SWP_DEACTIVATE = 0x0100;
 
+// Where a window stands in its parent: WinQueryWindowPos.
+struct SWP {
+  ULONG fl;  // SWP_SHOW or SWP_HIDE
+  LONG cy;
+  LONG cx;
+  LONG y;
+  LONG x;
+  HWND hwndInsertBehind;
+  HWND hwnd;
+  ULONG ulReserved1;
+  ULONG ulReserved2;
+};
+
 // WinQueryWindow
 inline constexpr LONG QW_NEXT = 0;
 inline constexpr LONG QW_PREV = 1;
@@ -62,6 +75,11 @@ USHORT WinQueryWindowUShortId(HWND hwnd);
 
 BOOL WinSetWindowPos(HWND hwnd, HWND insertBehind, LONG x, LONG y, LONG cx, LONG cy, ULONG fl);
 BOOL WinQueryWindowRect(HWND hwnd, RECTL* rect);
+// Position (in the parent, lower-left origin) and size of the window.
+BOOL WinQueryWindowPos(HWND hwnd, SWP* swp);
+// The process the window belongs to, which is this one. Threads are numbered by beginThread,
+// not by their queues, so the thread is reported as 0.
+BOOL WinQueryWindowProcess(HWND hwnd, PID* pid, TID* tid);
 BOOL WinEnableWindow(HWND hwnd, BOOL enable);
 BOOL WinIsWindowEnabled(HWND hwnd);
 BOOL WinShowWindow(HWND hwnd, BOOL show);

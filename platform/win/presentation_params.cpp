@@ -4,6 +4,7 @@
 #include <QPalette>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/win/font_mapping.h"
 #include "platform/win/owner_thread.h"
@@ -94,3 +95,28 @@ BOOL WinSetPresParam(HWND hwnd, ULONG id, ULONG size, PVOID value) {
   pm::recordError(SEVERITY_ERROR, PMERR_INVALID_PARAMETER, "Unknown presentation parameter.");
   return FALSE;
 }
+
+namespace pm {
+
+BOOL applyPresParams(HWND hwnd, const void* presParams) {
+  constexpr ULONG kHead = 2 * sizeof(ULONG);
+  const auto* bytes = static_cast<const BYTE*>(presParams);
+  ULONG total = 0;
+  std::memcpy(&total, bytes, sizeof total);
+  bytes += sizeof total;
+  ULONG at = 0;
+  while (total - at >= kHead) {
+    ULONG head[2];  // id, size of the value
+    std::memcpy(head, bytes + at, kHead);
+    if (head[1] > total - at - kHead) break;
+    std::vector<BYTE> value(bytes + at + kHead, bytes + at + kHead + head[1]);
+    if (!WinSetPresParam(hwnd, head[0], head[1], value.data())) return FALSE;
+    at += kHead + head[1];
+  }
+  if (at == total) return TRUE;
+  recordError(SEVERITY_ERROR, PMERR_INVALID_PARAMETER,
+              "A presentation parameter runs past the end of its block.");
+  return FALSE;
+}
+
+}  // namespace pm

@@ -32,9 +32,24 @@ inline constexpr LONG SYSCLR_BUTTONMIDDLE = -41;
 
 // PP_FONTNAMESIZE takes the zero-terminated text and its size with the terminator; the colour
 // index parameters a LONG; the colour parameters a 0x00RRGGBB value.
+// Presentation parameters handed to WinCreateWindow: cb bytes of PARAM entries, each its id,
+// the size of its value and the value.
+struct PARAM {
+  ULONG id;
+  ULONG cb;
+  BYTE ab[1];
+};
+struct PRESPARAMS {
+  ULONG cb;
+  PARAM aparam[1];
+};
+
 BOOL WinSetPresParam(HWND hwnd, ULONG id, ULONG size, PVOID value);
 
 namespace pm {
 // 0x00RRGGBB of a colour index; false for an index it does not know.
 bool colorOfIndex(LONG index, ULONG* rgb);
+// Sets each entry of a PRESPARAMS block on the window; FALSE when an entry runs past the
+// block's size or is refused, with the entries before it set.
+BOOL applyPresParams(HWND hwnd, const void* presParams);
 }  // namespace pm

@@ -7,6 +7,7 @@
 #include "platform/win/focus.h"
 #include "platform/win/key_translation.h"
 #include "platform/win/pm_window.h"
+#include "platform/win/presentation_params.h"
 #include "platform/win/window_delivery.h"
 
 namespace pm {
@@ -109,6 +110,16 @@ void QtPeer::zOrderChanged(HWND behind) {
     widget_->lower();
   else
     widget_->raise();
+}
+
+void QtPeer::activated() {
+  if (!widget_->isWindow()) return;
+  widget_->raise();
+  widget_->activateWindow();
+}
+
+bool QtPeer::presParamsGiven(const void* presParams) {
+  return applyPresParams(hwnd_, presParams);
 }
 
 QtPeer* qtPeerOf(HWND hwnd) {

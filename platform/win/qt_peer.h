@@ -24,6 +24,8 @@ class QtPeer : public WindowPeer {
   void invalidated(const RECTL* rect) override;
   void textChanged(const std::string& text) override;
   void zOrderChanged(HWND behind) override;
+  void activated() override;
+  bool presParamsGiven(const void* presParams) override;
 
   // Height of the area that a child's lower-left coordinates count from.
   virtual int clientHeight() const { return widget_->height(); }

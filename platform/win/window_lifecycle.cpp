@@ -86,12 +86,21 @@ HWND WinCreateWindow(HWND parent, PCSZ className, PCSZ text, ULONG style, LONG x
 
   CREATESTRUCT cs{presParams, ctlData, id,    insertBehind, owner,     cy,    cx,
                   y,          x,       style, text,         className, parent};
+  const std::uint64_t errorsBefore = pm::errorsRecorded();
   if (WinSendMsg(hwnd, WM_CREATE, ctlData, &cs) != nullptr) {
+    // A procedure that says why it refused (a missing resource, say) keeps its error.
+    const bool explained = pm::errorsRecorded() != errorsBefore;
     WinDestroyWindow(hwnd);
-    pm::recordError(SEVERITY_ERROR, PMERR_INVALID_PARAMETER, "The window refused its creation.");
+    if (!explained)
+      pm::recordError(SEVERITY_ERROR, PMERR_INVALID_PARAMETER, "The window refused its creation.");
     return NULLHANDLE;
   }
   if (auto* peer = w->peer()) {
+    // Controls make their widget in WM_CREATE, so their parameters can only be set after it.
+    if (presParams && !peer->presParamsGiven(presParams)) {
+      WinDestroyWindow(hwnd);
+      return NULLHANDLE;
+    }
     peer->geometryChanged(x, y, cx, cy);
     peer->enabledChanged(!(style & pm::kStyleDisabled));
     peer->visibilityChanged(style & pm::kStyleVisible);

@@ -22,6 +22,10 @@ class WindowPeer {
   virtual void focusGained() {}
   virtual void invalidated(const RECTL*) {}
   virtual void zOrderChanged(HWND /*behind*/) {}
+  // SWP_ACTIVATE: a window of the desktop comes to the front and takes the keyboard.
+  virtual void activated() {}
+  // The PRESPARAMS block given at creation; FALSE when it is malformed or refused.
+  virtual bool presParamsGiven(const void*) { return true; }
 };
 
 }  // namespace pm

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include <unistd.h>
+
 #include "platform/win/owner_thread.h"
 #include "platform/win/peer_factory.h"
 #include "platform/win/pm_errors.h"
@@ -76,6 +78,8 @@ BOOL WinSetWindowPos(HWND hwnd, HWND insertBehind, LONG x, LONG y, LONG cx, LONG
   }
   if (fl & SWP_SHOW) setVisible(*w, true);
   if (fl & SWP_HIDE) setVisible(*w, false);
+  if (fl & SWP_ACTIVATE)
+    if (auto* p = w->peer()) p->activated();
   return TRUE;
 }
 
@@ -84,6 +88,29 @@ BOOL WinQueryWindowRect(HWND hwnd, RECTL* rect) {
   if (!w || !rect) return FALSE;
   const auto g = w->geometry();
   *rect = {0, 0, g.cx, g.cy};
+  return TRUE;
+}
+
+BOOL WinQueryWindowPos(HWND hwnd, SWP* swp) {
+  auto w = windowOrError(hwnd);
+  if (!w || !swp) return FALSE;
+  const auto g = w->geometry();
+  *swp = SWP{(w->style() & pm::kStyleVisible) ? SWP_SHOW : SWP_HIDE,
+             g.cy,
+             g.cx,
+             g.y,
+             g.x,
+             NULLHANDLE,
+             hwnd,
+             0,
+             0};
+  return TRUE;
+}
+
+BOOL WinQueryWindowProcess(HWND hwnd, PID* pid, TID* tid) {
+  if (!windowOrError(hwnd)) return FALSE;
+  if (pid) *pid = static_cast<PID>(getpid());
+  if (tid) *tid = 0;
   return TRUE;
 }
 

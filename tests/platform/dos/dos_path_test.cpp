@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "support/scratch_folder.h"
 
@@ -86,6 +87,50 @@ TEST(DosQueryPathInfo, FullNameNeedsRoomForTheTerminator) {
             ERROR_BUFFER_OVERFLOW);
   EXPECT_EQ(DosQueryPathInfo(full.c_str(), FIL_QUERYFULLNAME, buffer, full.size() + 1), NO_ERROR);
   EXPECT_EQ(std::string(buffer), full);
+}
+
+// Changes the current folder for one test and puts the old one back.
+class CurrentFolder {
+ public:
+  explicit CurrentFolder(const fs::path& to) : old_(fs::current_path()) { fs::current_path(to); }
+  ~CurrentFolder() { fs::current_path(old_); }
+  CurrentFolder(const CurrentFolder&) = delete;
+  CurrentFolder& operator=(const CurrentFolder&) = delete;
+
+ private:
+  fs::path old_;
+};
+
+TEST(DosQueryCurrentDir, GivesTheFolderBelowTheRoot) {
+  ScratchFolder folder;
+  fs::create_directory(folder.path() / "loans");
+  const fs::path where = fs::canonical(folder.path() / "loans");
+  const std::string expected = where.relative_path().string();
+  const auto needed = static_cast<ULONG>(expected.size() + 1);
+  struct Case {
+    const char* name;
+    fs::path folder;
+    ULONG disk;
+    ULONG bufferSize;
+    APIRET rc;
+    std::string text;
+    ULONG sizeAfter;
+  };
+  const Case cases[] = {
+      {"exact room", where, 0, needed, NO_ERROR, expected, needed},
+      {"one byte short", where, 0, needed - 1, ERROR_BUFFER_OVERFLOW, "", needed},
+      {"the root", "/", 0, 8, NO_ERROR, "", 8},
+      {"a drive other than the current", where, 3, needed, ERROR_INVALID_DRIVE, "", needed},
+  };
+  for (const auto& c : cases) {
+    CurrentFolder cd(c.folder);
+    std::vector<BYTE> buffer(512, 0);
+    ULONG size = c.bufferSize;
+    EXPECT_EQ(DosQueryCurrentDir(c.disk, buffer.data(), &size), c.rc) << c.name;
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(buffer.data())), c.text) << c.name;
+    EXPECT_EQ(size, c.sizeAfter) << c.name;
+  }
+  EXPECT_EQ(DosQueryCurrentDir(0, nullptr, nullptr), ERROR_INVALID_PARAMETER);
 }
 
 TEST(DosDelete, RemovesOnceAndReportsMissing) {

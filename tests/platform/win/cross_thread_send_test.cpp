@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstring>
 #include <future>
 #include <thread>
 
@@ -14,6 +15,11 @@ namespace {
 constexpr ULONG UM_ASK = WM_USER + 1;       // answer mp1 + 1, on the window's own thread
 constexpr ULONG UM_ASK_BACK = WM_USER + 2;  // send UM_ASK to the window in mp2, answer its reply
 constexpr ULONG UM_WHO = WM_USER + 3;       // answer whether it runs on the window's thread
+constexpr ULONG UM_FAIL = WM_USER + 4;      // fail a layer call (a window word out of range)
+constexpr ULONG UM_REPORT = WM_USER + 5;    // posted: hand on this thread's pending error id
+
+std::promise<void>* failed = nullptr;       // set when a posted UM_FAIL has run
+std::promise<ERRORID>* reported = nullptr;  // set by UM_REPORT
 
 std::atomic<std::thread::id> workerThreadId;
 
@@ -25,6 +31,13 @@ MRESULT answeringProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       return WinSendMsg(HWNDFROMMP(mp2), UM_ASK, mp1, nullptr);
     case UM_WHO:
       return MRFROMLONG(std::this_thread::get_id() == workerThreadId.load());
+    case UM_FAIL:
+      WinSetWindowPtr(hwnd, 400, nullptr);
+      if (failed) failed->set_value();
+      return nullptr;
+    case UM_REPORT:
+      if (reported) reported->set_value(WinGetLastError(NULLHANDLE));
+      return nullptr;
     default:
       return WinDefWindowProc(hwnd, msg, mp1, mp2);
   }
@@ -77,6 +90,40 @@ TEST_F(CrossThreadSend, RunsOnTheOwnersThreadAndReturnsItsResult) {
   Worker worker;
   EXPECT_EQ(LONGFROMMR(WinSendMsg(worker.window(), UM_ASK, MPFROMLONG(41), nullptr)), 42u);
   EXPECT_EQ(LONGFROMMR(WinSendMsg(worker.window(), UM_WHO, nullptr, nullptr)), 1u);
+}
+
+// The error box of the worker reads the error of a failed send to a window of the other thread.
+TEST_F(CrossThreadSend, FailureInTheOwnersProcedureReachesTheSender) {
+  Worker worker;
+  EXPECT_EQ(WinSendMsg(worker.window(), UM_FAIL, nullptr, nullptr), nullptr);
+  EXPECT_EQ(ERRORIDERROR(WinGetLastError(scope.hab())), PMERR_PARAMETER_OUT_OF_RANGE);
+  PERRINFO info = WinGetErrorInfo(scope.hab());
+  ASSERT_NE(info, nullptr);
+  ULONG textAt = 0;
+  std::memcpy(&textAt, reinterpret_cast<const char*>(info) + info->offaoffszMsg, sizeof textAt);
+  EXPECT_STREQ(reinterpret_cast<const char*>(info) + textAt,
+               "The window word lies outside the class's window words.");
+  WinFreeErrorInfo(info);
+
+  // A send that succeeds leaves the sender's own pending error as it was.
+  EXPECT_EQ(WinQueryWindowPtr(0x00440001, 0), nullptr);
+  EXPECT_EQ(LONGFROMMR(WinSendMsg(worker.window(), UM_ASK, MPFROMLONG(1), nullptr)), 2u);
+  EXPECT_EQ(ERRORIDERROR(WinGetLastError(scope.hab())), PMERR_INVALID_HWND);
+}
+
+TEST_F(CrossThreadSend, ServingASendKeepsTheServersOwnError) {
+  Worker worker;
+  std::promise<void> hasFailed;
+  std::promise<ERRORID> report;
+  failed = &hasFailed;
+  reported = &report;
+  WinPostMsg(worker.window(), UM_FAIL, nullptr, nullptr);
+  hasFailed.get_future().wait();
+  EXPECT_EQ(LONGFROMMR(WinSendMsg(worker.window(), UM_ASK, MPFROMLONG(1), nullptr)), 2u);
+  WinPostMsg(worker.window(), UM_REPORT, nullptr, nullptr);
+  EXPECT_EQ(ERRORIDERROR(report.get_future().get()), PMERR_PARAMETER_OUT_OF_RANGE);
+  failed = nullptr;
+  reported = nullptr;
 }
 
 TEST_F(CrossThreadSend, WaitingSenderServesSendsToItsOwnWindows) {

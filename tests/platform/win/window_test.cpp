@@ -2,6 +2,9 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
+
+#include <unistd.h>
 
 #include "platform/win/message_trace.h"
 #include "platform/win/pm_errors.h"
@@ -71,10 +74,30 @@ TEST_F(WindowTest, CreateDataReachesCreate) {
   WinDestroyWindow(w);
 }
 
-TEST_F(WindowTest, RefusedCreationLeavesNoWindow) {
+// Refuses after a call of its own failed, as a frame whose menu is missing does.
+MRESULT refuseWithReason(HWND hwnd, ULONG msg, MPARAM, MPARAM) {
+  if (msg != WM_CREATE) return nullptr;
+  WinSetWindowPtr(hwnd, 400, nullptr);
+  return MRFROMLONG(TRUE);
+}
+
+TEST_F(WindowTest, RefusedCreationLeavesNoWindowAndSaysWhy) {
   WinRegisterClass(scope.hab(), "TESTREFUSE", refuseCreation, 0, 0);
-  EXPECT_EQ(create(HWND_OBJECT, 1, "TESTREFUSE"), NULLHANDLE);
-  EXPECT_EQ(create(HWND_OBJECT, 1, "NOSUCHCLASS"), NULLHANDLE);
+  WinRegisterClass(scope.hab(), "TESTREFUSEWHY", refuseWithReason, 0, 0);
+  struct Case {
+    const char* name;
+    PCSZ cls;
+    USHORT error;
+  };
+  const Case cases[] = {
+      {"refused without a reason", "TESTREFUSE", PMERR_INVALID_PARAMETER},
+      {"refused after a failed call", "TESTREFUSEWHY", PMERR_PARAMETER_OUT_OF_RANGE},
+      {"class not registered", "NOSUCHCLASS", PMERR_INVALID_PARAMETER},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(create(HWND_OBJECT, 1, c.cls), NULLHANDLE) << c.name;
+    EXPECT_EQ(ERRORIDERROR(WinGetLastError(scope.hab())), c.error) << c.name;
+  }
 }
 
 TEST_F(WindowTest, DestroyedHandleFailsCleanlyAndIsNeverReused) {
@@ -186,6 +209,29 @@ TEST_F(WindowTest, PositionSizeEnableAndShowAnnounceChanges) {
             (std::vector<Logged>{
                 {w, WM_SIZE, 0x000a000au, 0x0028001eu}, {w, WM_SHOW, 1, 0}, {w, WM_ENABLE, 0, 0}}));
   WinDestroyWindow(w);
+}
+
+TEST_F(WindowTest, PositionAndProcessOfAWindow) {
+  const HWND parent = create(HWND_OBJECT, 1);
+  const HWND w = create(parent, 201);
+  WinSetWindowPos(w, NULLHANDLE, 12, 34, 160, 90, SWP_MOVE | SWP_SIZE | SWP_SHOW);
+  SWP swp{};
+  ASSERT_TRUE(WinQueryWindowPos(w, &swp));
+  EXPECT_EQ((std::vector<LONG>{swp.x, swp.y, swp.cx, swp.cy}),
+            (std::vector<LONG>{12, 34, 160, 90}));
+  EXPECT_EQ(swp.hwnd, w);
+  EXPECT_EQ(swp.fl, SWP_SHOW);
+  WinShowWindow(w, FALSE);
+  ASSERT_TRUE(WinQueryWindowPos(w, &swp));
+  EXPECT_EQ(swp.fl, SWP_HIDE);
+  PID pid = 0;
+  ASSERT_TRUE(WinQueryWindowProcess(w, &pid, nullptr));
+  EXPECT_EQ(pid, static_cast<PID>(getpid()));
+  WinDestroyWindow(parent);
+  EXPECT_FALSE(WinQueryWindowPos(w, &swp));
+  EXPECT_EQ(ERRORIDERROR(WinGetLastError(scope.hab())), PMERR_INVALID_HWND);
+  EXPECT_FALSE(WinQueryWindowProcess(w, &pid, nullptr));
+  EXPECT_EQ(ERRORIDERROR(WinGetLastError(scope.hab())), PMERR_INVALID_HWND);
 }
 
 TEST_F(WindowTest, SystemClassCannotBeReplaced) {

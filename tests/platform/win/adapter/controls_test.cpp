@@ -1,10 +1,13 @@
 #include <QTest>
 #include <QToolButton>
+#include <cstring>
 #include <vector>
 
 #include "platform/win/alarm.h"
 #include "platform/win/dialog.h"
 #include "platform/win/list_messages.h"
+#include "platform/win/pm_errors.h"
+#include "platform/win/presentation_params.h"
 #include "platform/win/scroll_bar.h"
 #include "platform/win/spin_button.h"
 #include "platform/win/system_classes.h"
@@ -208,6 +211,71 @@ TEST_F(Controls, ScrollBarTellsTheOwnerAndMovesOnlyWhenTold) {
   EXPECT_EQ(SHORT1FROMMR(WinSendMsg(bar, SBM_QUERYPOS, nullptr, nullptr)), 5)
       << "clamped to the range";
   EXPECT_EQ(LONGFROMMR(WinSendMsg(bar, SBM_QUERYRANGE, nullptr, nullptr)), 0x00050000u);
+}
+
+// A PRESPARAMS block as the program builds one: the size of the entries, then id, size, value.
+class PresParamsBlock {
+ public:
+  PresParamsBlock& add(ULONG id, const void* value, ULONG size, ULONG claimedSize) {
+    append(&id, sizeof id);
+    append(&claimedSize, sizeof claimedSize);
+    append(value, size);
+    const auto total = static_cast<ULONG>(bytes_.size() - sizeof(ULONG));
+    std::memcpy(bytes_.data(), &total, sizeof total);
+    return *this;
+  }
+  PresParamsBlock& add(ULONG id, LONG index) { return add(id, &index, sizeof index, sizeof index); }
+  PresParamsBlock& add(ULONG id, const char* text) {
+    const auto n = static_cast<ULONG>(std::strlen(text) + 1);
+    return add(id, text, n, n);
+  }
+  PVOID data() { return bytes_.data(); }
+
+ private:
+  void append(const void* p, std::size_t n) {
+    const auto* b = static_cast<const BYTE*>(p);
+    bytes_.insert(bytes_.end(), b, b + n);
+  }
+  std::vector<BYTE> bytes_ = std::vector<BYTE>(sizeof(ULONG), 0);
+};
+
+TEST_F(Controls, PresentationParametersGivenAtCreationColourAndFontTheWindow) {
+  PresParamsBlock line;
+  line.add(PP_BACKGROUNDCOLORINDEX, SYSCLR_BUTTONMIDDLE)
+      .add(PP_FOREGROUNDCOLORINDEX, CLR_RED)
+      .add(PP_FONTNAMESIZE, "8.Helv");
+  const HWND field =
+      WinCreateWindow(owner, WC_ENTRYFIELD, "Task complete.", WS_VISIBLE | ES_CENTER | ES_READONLY,
+                      0, 0, 200, 20, owner, HWND_TOP, 2, nullptr, line.data());
+  ASSERT_NE(field, NULLHANDLE);
+  ULONG buttonMiddle = 0;
+  ASSERT_TRUE(pm::colorOfIndex(SYSCLR_BUTTONMIDDLE, &buttonMiddle));
+  const QPalette p = test::widgetOf(field)->palette();
+  EXPECT_EQ(p.color(QPalette::Base).rgb() & 0xffffff, buttonMiddle);
+  EXPECT_EQ(p.color(QPalette::Text), QColor(Qt::red));
+  EXPECT_EQ(test::widgetOf(field)->font().pointSize(), 8);
+}
+
+TEST_F(Controls, MalformedPresentationParametersFailTheCreation) {
+  const LONG red = CLR_RED;
+  struct Case {
+    const char* name;
+    ULONG claimedSize;
+  };
+  const Case cases[] = {
+      {"value runs past the block", 12},
+      {"value of no bytes", 0},
+  };
+  for (const auto& c : cases) {
+    PresParamsBlock block;
+    block.add(PP_FOREGROUNDCOLORINDEX, &red, sizeof red, c.claimedSize);
+    EXPECT_EQ(WinCreateWindow(owner, WC_ENTRYFIELD, "", WS_VISIBLE, 0, 0, 200, 20, owner, HWND_TOP,
+                              2, nullptr, block.data()),
+              NULLHANDLE)
+        << c.name;
+    EXPECT_EQ(ERRORIDERROR(WinGetLastError(hab_)), PMERR_INVALID_PARAMETER) << c.name;
+    EXPECT_EQ(WinWindowFromID(owner, 2), NULLHANDLE) << c.name;
+  }
 }
 
 }  // namespace

@@ -109,10 +109,40 @@ TEST_F(DialogKeyboard, ArrowsMoveWithinTheRadioGroupAndCheck) {
   WinSetFocus(HWND_DESKTOP, first);
   press(first, Qt::Key_Down);
   EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), WinWindowFromID(dlg, 602));
-  EXPECT_EQ(LONGFROMMR(WinSendDlgItemMsg(dlg, 601, BM_QUERYCHECKINDEX, nullptr, nullptr)), 1u);
+  EXPECT_EQ(LONGFROMMR(WinSendDlgItemMsg(dlg, 601, BM_QUERYCHECKINDEX, nullptr, nullptr)), 2u)
+      << "the group box opens the group";
   EXPECT_FALSE(LONGFROMMR(WinSendDlgItemMsg(dlg, 601, BM_QUERYCHECK, nullptr, nullptr)));
   EXPECT_EQ(notes, (Notes{{WM_CONTROL, 602, BN_CLICKED}}));
   WinDestroyWindow(dlg);
+}
+
+// The index counts from the window that opens the group: the group box in the Edit Payments
+// dialog, the first radio button on the format page.
+TEST_F(DialogKeyboard, CheckIndexCountsFromTheStartOfTheGroup) {
+  struct Case {
+    const char* name;
+    USHORT dialog;
+    USHORT checked;  // 0: none
+    LONG index;
+  };
+  const Case cases[] = {
+      {"payment x 1", 600, 601, 1},         {"entered value", 600, 604, 4},
+      {"none checked", 600, 0, -1},         {"repayment only", 1100, 1101, 0},
+      {"both side by side", 1100, 1103, 2},
+  };
+  for (const auto& c : cases) {
+    const HWND dlg = load(c.dialog);
+    ASSERT_NE(dlg, NULLHANDLE) << c.name;
+    const USHORT first = c.dialog + 1;
+    for (USHORT id = first; id < first + 4; ++id)
+      WinSendDlgItemMsg(dlg, id, BM_SETCHECK, MPFROMSHORT(id == c.checked), nullptr);
+    for (USHORT asked : {first, static_cast<USHORT>(first + 2)})
+      EXPECT_EQ(static_cast<LONG>(static_cast<SHORT>(SHORT1FROMMR(
+                    WinSendDlgItemMsg(dlg, asked, BM_QUERYCHECKINDEX, nullptr, nullptr)))),
+                c.index)
+          << c.name << ", asked of " << asked;
+    WinDestroyWindow(dlg);
+  }
 }
 
 PFNWP previousEntryProc = nullptr;

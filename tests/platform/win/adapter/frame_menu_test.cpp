@@ -1,9 +1,11 @@
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <vector>
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <cstdio>
 #include "platform/win/dialog.h"
 #include "platform/win/frame_window.h"
@@ -132,9 +134,95 @@ TEST_F(FrameAndMenus, PopupMenuFromTheModuleIsOwnedAndShown) {
   EXPECT_TRUE(WinQueryPointerPos(HWND_DESKTOP, &p));
 }
 
+TEST_F(FrameAndMenus, PopupMenuInitializesItsOwnerAndOpensAtTheDesktopPoint) {
+  const HWND popup = WinLoadMenu(client, module(), MENU_SCHEDULE_POPUP);
+  ASSERT_NE(popup, NULLHANDLE);
+  heard.clear();
+  const POINTL at{120, 150};  // from the screen's lower left, as WinQueryPointerPos gives it
+  ASSERT_TRUE(WinPopupMenu(HWND_DESKTOP, client, popup, at.x, at.y, 0,
+                           PU_HCONSTRAIN | PU_VCONSTRAIN | PU_MOUSEBUTTON1 | PU_KEYBOARD));
+  EXPECT_EQ(heard, (std::vector<Heard>{{WM_INITMENU, MENU_SCHEDULE_POPUP, 0}}));
+  auto* m = qobject_cast<QMenu*>(test::widgetOf(popup));
+  ASSERT_NE(m, nullptr);
+  const int screenHeight = QGuiApplication::primaryScreen()->size().height();
+  EXPECT_EQ(m->pos(), QPoint(at.x, screenHeight - 1 - at.y));
+  m->hide();
+  WinDestroyWindow(popup);
+}
+
 }  // namespace
 
 namespace {
+
+PVOID clientCreationData = nullptr;
+MRESULT kavroClientProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  if (msg == WM_CREATE) clientCreationData = mp1;
+  return clientProc(hwnd, msg, mp1, mp2);
+}
+
+// The frame made as a window of class WC_FRAME, its client made after it with the program's
+// record as creation data.
+TEST_F(FrameAndMenus, FrameFromCreationDataGetsItsControlsAndItsClientTheRecord) {
+  WinRegisterClass(hab_, "TESTKAVROCD", kavroClientProc, CS_SIZEREDRAW, 4);
+  FRAMECDATA data{sizeof(FRAMECDATA),
+                  FCF_TITLEBAR | FCF_SYSMENU | FCF_MENU | FCF_SIZEBORDER | FCF_MINMAX | FCF_ICON |
+                      FCF_ACCELTABLE,
+                  module(), 1};
+  const HWND made = WinCreateWindow(HWND_DESKTOP, WC_FRAME, "Kavro", 0, 0, 0, 0, 0, NULLHANDLE,
+                                    HWND_TOP, 1, &data, nullptr);
+  ASSERT_NE(made, NULLHANDLE);
+  int record = 0;
+  const HWND madeClient = WinCreateWindow(made, "TESTKAVROCD", "", 0, 0, 0, 0, 0, made, HWND_BOTTOM,
+                                          FID_CLIENT, &record, nullptr);
+  ASSERT_NE(madeClient, NULLHANDLE);
+  EXPECT_EQ(clientCreationData, &record);
+  EXPECT_NE(WinWindowFromID(made, FID_MENU), NULLHANDLE);
+  EXPECT_TRUE(test::widgetOf(made)->isWindow());
+  EXPECT_FALSE(test::widgetOf(made)->windowIcon().isNull());
+  WinSetWindowPos(made, NULLHANDLE, 20, 20, 500, 400, SWP_MOVE | SWP_SIZE | SWP_SHOW);
+  test::showAndActivate(made);
+  heard.clear();
+  QTest::keyClick(test::widgetOf(madeClient), Qt::Key_Home, Qt::ControlModifier);
+  runPosted();
+  EXPECT_EQ(heard, (std::vector<Heard>{{WM_COMMAND, IDA_FIRST_PAGE, CMDSRC_ACCELERATOR}}));
+  WinDestroyWindow(made);
+}
+
+TEST_F(FrameAndMenus, ActivatingPositionBringsTheFrameToTheFront) {
+  ULONG flags = FCF_TITLEBAR;
+  HWND otherClient = NULLHANDLE;
+  const HWND other = WinCreateStdWindow(HWND_DESKTOP, 0, &flags, "TESTKAVRO", "Other", 0, module(),
+                                        1, &otherClient);
+  ASSERT_NE(other, NULLHANDLE);
+  WinSetWindowPos(other, NULLHANDLE, 30, 30, 200, 150, SWP_MOVE | SWP_SIZE | SWP_SHOW);
+  test::showAndActivate(other);
+  ASSERT_NE(QApplication::activeWindow(), test::widgetOf(frame));
+  WinSetWindowPos(frame, NULLHANDLE, 10, 10, 640, 480,
+                  SWP_SIZE | SWP_MOVE | SWP_SHOW | SWP_ACTIVATE);
+  EXPECT_TRUE(QTest::qWaitForWindowActive(test::widgetOf(frame)));
+  WinDestroyWindow(other);
+}
+
+TEST_F(FrameAndMenus, BadFrameCreationDataMakesNoFrame) {
+  struct Case {
+    const char* name;
+    USHORT cb;
+    USHORT id;
+    USHORT error;
+  };
+  const Case cases[] = {
+      {"creation data of another size", 4, 1, PMERR_INVALID_PARAMETER},
+      {"action bar missing from the module", sizeof(FRAMECDATA), 77, PMERR_RESOURCE_NOT_FOUND},
+  };
+  for (const auto& c : cases) {
+    FRAMECDATA data{c.cb, FCF_MENU, module(), c.id};
+    EXPECT_EQ(WinCreateWindow(HWND_DESKTOP, WC_FRAME, "Kavro", 0, 0, 0, 0, 0, NULLHANDLE, HWND_TOP,
+                              c.id, &data, nullptr),
+              NULLHANDLE)
+        << c.name;
+    EXPECT_EQ(ERRORIDERROR(WinGetLastError(hab_)), c.error) << c.name;
+  }
+}
 
 TEST_F(FrameAndMenus, SwitchEntryTitlesTheWindowAndNamesTheProgram) {
   SWCNTRL entry{};

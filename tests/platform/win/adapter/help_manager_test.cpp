@@ -1,3 +1,4 @@
+#include <QMenu>
 #include <QTest>
 #include <vector>
 
@@ -6,6 +7,7 @@
 #include "platform/resource/resource_access.h"
 #include "platform/win/dialog.h"
 #include "platform/win/frame_window.h"
+#include "platform/win/menu.h"
 #include "platform/win/win_styles.h"
 #include "qt_fixture.h"
 #include "resources/kavrod.h"
@@ -111,6 +113,51 @@ TEST_F(HelpManager, F1InADialogShowsThePanelTheTablesNameForTheControl) {
   ASSERT_NE(window(), nullptr);
   EXPECT_EQ(window()->currentPanel(), expected);
   WinDestroyWindow(dlg);
+}
+
+// F1 on an open menu: the item's id in the subtable of the window the owner made active (the
+// main frame when none is), as the schedule page does on WM_INITMENU.
+TEST_F(HelpManager, F1OnAMenuItemShowsTheHelpOfTheItem) {
+  WinRegisterClass(hab_, "TESTPAGE", WinDefWindowProc, 0, 4);
+  const HWND page = WinCreateWindow(client, "TESTPAGE", "", WS_VISIBLE, 0, 0, 100, 100, client,
+                                    HWND_TOP, ID_SCHEDULE_PAGE, nullptr, nullptr);
+  struct Case {
+    const char* name;
+    bool popup;
+    const char* item;
+    USHORT panel;
+  };
+  const Case cases[] = {
+      {"File item of the action bar", false, "&Open", HELP_FILE_MENU},
+      {"item of the schedule page's popup", true, "Edit", HELP_SCHEDULE_POPUP},
+  };
+  for (const auto& c : cases) {
+    QMenu* menu = nullptr;
+    HWND popup = NULLHANDLE;
+    if (c.popup) {
+      WinSendMsg(help, HM_SET_ACTIVE_WINDOW, MPFROMHWND(page), MPFROMHWND(page));
+      popup = WinLoadMenu(page, module(), MENU_SCHEDULE_POPUP);
+      ASSERT_TRUE(WinPopupMenu(HWND_DESKTOP, page, popup, 50, 50, 0, PU_KEYBOARD)) << c.name;
+      menu = qobject_cast<QMenu*>(test::widgetOf(popup));
+    } else {
+      WinSendMsg(help, HM_SET_ACTIVE_WINDOW, MPFROMHWND(NULLHANDLE), MPFROMHWND(NULLHANDLE));
+      for (auto* m : test::widgetOf(WinWindowFromID(frame, FID_MENU))->findChildren<QMenu*>())
+        for (QAction* a : m->actions())
+          if (a->text() == QLatin1String(c.item)) menu = m;
+      if (menu) menu->popup(QPoint(50, 50));
+    }
+    ASSERT_NE(menu, nullptr) << c.name;
+    for (QAction* a : menu->actions())
+      if (a->text() == QLatin1String(c.item)) menu->setActiveAction(a);
+    ASSERT_NE(menu->activeAction(), nullptr) << c.name;
+    QTest::keyClick(menu, Qt::Key_F1);
+    ASSERT_NE(window(), nullptr) << c.name;
+    EXPECT_EQ(window()->currentPanel(), c.panel) << c.name;
+    menu->hide();
+    window()->hide();
+    if (popup) WinDestroyWindow(popup);
+  }
+  WinDestroyWindow(page);
 }
 
 TEST_F(HelpManager, IndexAndCoverPageAndLibrarySwitch) {
