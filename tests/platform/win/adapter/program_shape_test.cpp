@@ -17,6 +17,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -98,7 +99,8 @@ struct AppContext {
   ULONG linesSeenByPage = 0;
   // The test's look at the widgets from inside the worker's task.
   std::function<void()> watchMidTask;
-  std::string committedAmount;
+  std::vector<std::string> enteredAmounts;
+  std::vector<LONG> months;
 };
 
 AppContext* contextOf(HWND hwnd) {
@@ -153,6 +155,25 @@ MRESULT amountFieldProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   return previousEntryFieldProc(hwnd, msg, mp1, mp2);
 }
 
+// A changed field goes into the document, and the amount comes back with 2 decimals.
+void commitField(HWND page, AppContext* ctx, USHORT id) {
+  if (!LONGFROMMR(WinSendDlgItemMsg(page, id, EM_QUERYCHANGED, nullptr, nullptr))) return;
+  char text[81];
+  WinQueryDlgItemText(page, id, sizeof text, text);
+  if (id != IDC_AMOUNT) return;
+  ctx->enteredAmounts.push_back(text);
+  char shown[32];
+  std::snprintf(shown, sizeof shown, "%.2f", std::atof(text));
+  WinSetDlgItemText(page, id, shown);
+}
+
+void commitSpin(HWND page, AppContext* ctx, USHORT id) {
+  LONG value = 0;
+  if (id == IDC_PERIOD_MONTHS && LONGFROMMR(WinSendDlgItemMsg(page, id, SPBM_QUERYVALUE, &value,
+                                                              MPFROM2SHORT(0, SPBQ_UPDATEIFVALID))))
+    ctx->months.push_back(value);
+}
+
 MRESULT calculatorPageProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   auto* ctx = msg == WM_INITDLG ? static_cast<AppContext*>(mp2) : contextOf(hwnd);
   onInterfaceThread(ctx);
@@ -167,18 +188,12 @@ MRESULT calculatorPageProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         previousEntryFieldProc = WinSubclassWindow(WinWindowFromID(hwnd, id), amountFieldProc);
       return MRFROMLONG(FALSE);
     case WM_CONTROL: {
+      log(hwnd, msg, LONGFROMMP(mp1));
       const USHORT id = SHORT1FROMMP(mp1);
       const USHORT code = SHORT2FROMMP(mp1);
-      bool changed = false;
       if (code == EN_SETFOCUS) WinSendDlgItemMsg(hwnd, id, EM_SETSEL, MPFROM2SHORT(0, 99), nullptr);
-      if (code == EN_KILLFOCUS &&
-          LONGFROMMR(WinSendDlgItemMsg(hwnd, id, EM_QUERYCHANGED, nullptr, nullptr))) {
-        changed = true;
-        char text[81];
-        WinQueryDlgItemText(hwnd, id, sizeof text, text);
-        if (id == IDC_AMOUNT) ctx->committedAmount = text;
-      }
-      log(hwnd, msg, LONGFROMMP(mp1), changed);
+      if (code == EN_KILLFOCUS) commitField(hwnd, ctx, id);
+      if (code == SPBN_KILLFOCUS || code == SPBN_ENDSPIN) commitSpin(hwnd, ctx, id);
       return nullptr;
     }
     case UM_ACTIVATE:
@@ -566,7 +581,7 @@ void buildSchedules(AppContext* ctx) {
   showProgress(ctx, 212);
   ctx->lines.clear();
   for (int k = 0; k < 24; ++k) {
-    char date[16];
+    char date[32];
     std::snprintf(date, sizeof date, "%02d/15/%d", k % 12 + 1, 2027 + k / 12);
     ctx->lines.push_back({date, "888.49"});
   }
@@ -821,6 +836,18 @@ TEST_F(ProgramShape, StartUpBuildsTheMainWindowAndClosingEndsTheLoop) {
   EXPECT_EQ(calculator.yTop, ctx.clientHeight - ctx.messageLineHeight);
   EXPECT_GT(ctx.messageLineHeight, 0);
   EXPECT_TRUE(WinIsWindowVisible(frame));
+  // The message line across the top of the client, the notebook below it, the frame centred.
+  const QRect line = test::widgetOf(ctx.messageLine)->geometry();
+  const QRect book = test::widgetOf(ctx.notebook)->geometry();
+  const QRect clientArea = test::widgetOf(client)->geometry();
+  EXPECT_EQ(line, QRect(0, 0, clientArea.width(), ctx.messageLineHeight));
+  EXPECT_EQ(book, QRect(0, ctx.messageLineHeight, clientArea.width(),
+                        clientArea.height() - ctx.messageLineHeight));
+  const QRect onScreen = test::widgetOf(frame)->geometry();
+  const QSize screen(WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN),
+                     WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN));
+  EXPECT_LE(std::abs(onScreen.center().x() - screen.width() / 2), 1) << onScreen.x();
+  EXPECT_LE(std::abs(onScreen.center().y() - screen.height() / 2), 1) << onScreen.y();
 
   test::MessageLog::instance().clear();
   dispatchPosted();
@@ -964,14 +991,18 @@ TEST_F(ProgramShape, CalculatorPageKeysGoThroughTheSubclassAndTabNotifiesInOrder
   QTest::keyClicks(test::inputWidgetOf(amount), "12x3");
   QTest::keyClick(test::inputWidgetOf(amount), Qt::Key_Backtab, Qt::ShiftModifier);
   EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), months);
+  EXPECT_EQ(qobject_cast<QLineEdit*>(test::inputWidgetOf(amount))->text(), "123.00")
+      << "the commit wrote the figure back while the focus moved on";
   QTest::keyClick(test::inputWidgetOf(months), Qt::Key_Up);
   QTest::keyClick(test::inputWidgetOf(months), Qt::Key_Tab);
   EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), amount);
   QTest::keyClicks(test::inputWidgetOf(amount), "7");
+  QTest::keyClick(test::inputWidgetOf(amount), Qt::Key_Tab);
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), WinWindowFromID(calculator, IDC_RATE));
   dispatchPosted();
 
-  const auto note = [&](USHORT id, USHORT code, ULONG changed = 0) {
-    return Logged{calculator, WM_CONTROL, notification(id, code), changed};
+  const auto note = [&](USHORT id, USHORT code) {
+    return Logged{calculator, WM_CONTROL, notification(id, code), 0};
   };
   EXPECT_EQ(entriesOf({calculator, amount}), (Log{{amount, WM_CHAR, '1', TRUE},
                                                   note(IDC_AMOUNT, EN_CHANGE),
@@ -980,22 +1011,25 @@ TEST_F(ProgramShape, CalculatorPageKeysGoThroughTheSubclassAndTabNotifiesInOrder
                                                   {amount, WM_CHAR, 'x', FALSE},
                                                   {amount, WM_CHAR, '3', TRUE},
                                                   note(IDC_AMOUNT, EN_CHANGE),
-                                                  note(IDC_AMOUNT, EN_KILLFOCUS, TRUE),
+                                                  note(IDC_AMOUNT, EN_KILLFOCUS),
+                                                  note(IDC_AMOUNT, EN_CHANGE),
                                                   note(IDC_PERIOD_MONTHS, SPBN_SETFOCUS),
                                                   note(IDC_PERIOD_MONTHS, SPBN_UPARROW),
                                                   note(IDC_PERIOD_MONTHS, SPBN_ENDSPIN),
                                                   note(IDC_PERIOD_MONTHS, SPBN_KILLFOCUS),
                                                   note(IDC_AMOUNT, EN_SETFOCUS),
                                                   {amount, WM_CHAR, '7', TRUE},
-                                                  note(IDC_AMOUNT, EN_CHANGE)}));
-  EXPECT_EQ(ctx.committedAmount, "123") << "the letter never reached the field";
+                                                  note(IDC_AMOUNT, EN_CHANGE),
+                                                  note(IDC_AMOUNT, EN_KILLFOCUS),
+                                                  note(IDC_AMOUNT, EN_CHANGE),
+                                                  note(IDC_RATE, EN_SETFOCUS)}));
+  EXPECT_EQ(ctx.enteredAmounts, (std::vector<std::string>{"123", "7"}))
+      << "the letter never reached the field, and the selected text was typed over";
   EXPECT_EQ(alarms, (std::vector<ULONG>{WA_WARNING}));
-  LONG value = -1;
-  WinSendMsg(months, SPBM_QUERYVALUE, &value, MPFROM2SHORT(0, SPBQ_DONOTUPDATE));
-  EXPECT_EQ(value, 1);
+  EXPECT_EQ(ctx.months, (std::vector<LONG>{1, 1})) << "the end of the spin and leaving it";
   char text[16];
   WinQueryWindowText(amount, sizeof text, text);
-  EXPECT_STREQ(text, "7") << "coming back, the page selected the text and typing replaced it";
+  EXPECT_STREQ(text, "7.00");
 
   // File Exit sends the close to the client, and the loop ends.
   QAction* exit = nullptr;
