@@ -5,6 +5,7 @@
 // compare the logs with the sequences the program relies on.
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <latch>
 #include <memory>
 #include <string>
 #include <thread>
@@ -91,6 +93,8 @@ struct AppContext {
   LONG messageLineHeight = 0;
   ULONG workerThread = 0;
   std::atomic<bool> busy{false};
+  // The test decides when the worker thread gets going, as a slow start of it would.
+  std::latch workerMayStart{1};
   std::thread::id interfaceThread = std::this_thread::get_id();
   std::atomic<int> wrongThread{0};
   // Built by the worker; the container's records point at these texts in place.
@@ -626,6 +630,7 @@ MRESULT workerProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 
 void workerThreadBody(void* arg) {
   auto* ctx = static_cast<AppContext*>(arg);
+  ctx->workerMayStart.wait();
   const HAB hab = WinInitialize(0);
   const HMQ hmq = WinCreateMsgQueue(hab, 0);
   ctx->workerAnchor = hab;
@@ -709,8 +714,9 @@ Log entriesOf(std::initializer_list<HWND> windows) {
   return out;
 }
 
-std::ptrdiff_t indexOf(const Log& log, const Logged& e) {
-  const auto it = std::find(log.begin(), log.end(), e);
+// Where `e` is in the log at or after `from`; -1 when it is not.
+std::ptrdiff_t indexOf(const Log& log, const Logged& e, std::ptrdiff_t from = 0) {
+  const auto it = std::find(log.begin() + std::max<std::ptrdiff_t>(from, 0), log.end(), e);
   return it == log.end() ? -1 : it - log.begin();
 }
 
@@ -740,6 +746,7 @@ class ProgramShape : public ::testing::Test {
   }
   void TearDown() override {
     watchdog.reset();
+    startWorker();
     if (const HWND worker = ctx.workerWindow; worker && WinIsWindow(ctx.anchor, worker))
       WinPostMsg(worker, WM_CLOSE, nullptr, nullptr);
     if (ctx.workerThread) waitThread(ctx.workerThread);
@@ -749,6 +756,9 @@ class ProgramShape : public ::testing::Test {
     if (ctx.queue) WinDestroyMsgQueue(ctx.queue);
     WinTerminate(ctx.anchor);
     pm::setAlarmHook({});
+  }
+  void startWorker() {
+    if (!ctx.workerMayStart.try_wait()) ctx.workerMayStart.count_down();
   }
   // Dispatches what has been posted so far.
   void dispatchPosted() {
@@ -897,10 +907,22 @@ TEST_F(ProgramShape, WorkerWritesIntoTheInterfaceWhileTheInterfaceAsksItBack) {
   ASSERT_NE(frame, NULLHANDLE);
   EXPECT_FALSE(WinIsWindowEnabled(ctx.notebook)) << "disabled until the worker is ready";
   EXPECT_FALSE(WinIsWindowEnabled(ctx.menuWindow));
+  // The welcome page gives the focus to the notebook while it is still disabled; neither the
+  // frame becoming active nor the notebook's enabling when the worker is ready loses it, and
+  // the user's arrow key turns to the calculator.
+  dispatchPosted();
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), ctx.notebook);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(test::widgetOf(frame)));
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), ctx.notebook) << "the frame's activation keeps it";
+  startWorker();
   ASSERT_TRUE(dispatchUntil([&] { return WinIsWindowEnabled(ctx.notebook) == TRUE; }));
   const HWND worker = ctx.workerWindow;
   ASSERT_NE(worker, NULLHANDLE);
   EXPECT_EQ(test::widgetOf(worker), nullptr) << "an object window has no widget";
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), ctx.notebook);
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+  EXPECT_EQ(ctx.currentPageIndex, ULONG{PAGE_CALCULATOR});
 
   const auto lineColor = [&] {
     return test::widgetOf(ctx.messageLine)->palette().color(QPalette::Text);
@@ -933,6 +955,9 @@ TEST_F(ProgramShape, WorkerWritesIntoTheInterfaceWhileTheInterfaceAsksItBack) {
   EXPECT_TRUE(test::widgetOf(ctx.notebook)->isEnabled());
   EXPECT_TRUE(test::widgetOf(ctx.scheduleContainer)->isEnabled());
   EXPECT_EQ(alarms, (std::vector<ULONG>{WA_NOTE}));
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), ctx.notebook)
+      << "the tab took the focus, and disabling the notebook for the task did not move it";
+  EXPECT_EQ(QApplication::focusWidget(), test::inputWidgetOf(ctx.notebook));
   EXPECT_EQ(ctx.linesSeenByPage, 24u) << "the worker answered while it waited for the page";
   EXPECT_EQ(midTaskText, "Computing Schedule...");
   ULONG red = 0;
@@ -949,15 +974,17 @@ TEST_F(ProgramShape, WorkerWritesIntoTheInterfaceWhileTheInterfaceAsksItBack) {
 
   const HWND client = ctx.clientWindow;
   const HWND calculator = page(PAGE_CALCULATOR);
-  const ULONG built = notification(ID_NOTEBOOK, BKN_PAGESELECTED);
+  const ULONG turned = notification(ID_NOTEBOOK, BKN_PAGESELECTED);
   EXPECT_EQ(entriesOf({client}), (Log{{client, WM_CREATE, 0, 0},
-                                      {client, WM_CONTROL, built, pageId(PAGE_WELCOME)},
+                                      {client, WM_CONTROL, turned, pageId(PAGE_WELCOME)},
                                       {client, UM_WORKER_READY, 0, 0},
-                                      {client, WM_CONTROL, built, pageId(PAGE_SCHEDULE)},
+                                      {client, WM_CONTROL, turned, pageId(PAGE_CALCULATOR)},
+                                      {client, WM_CONTROL, turned, pageId(PAGE_SCHEDULE)},
                                       {client, UM_TASK_DONE, 0, 0},
                                       {client, WM_CLOSE, 0, 0},
                                       {client, UM_WORKER_ENDED, 0, 0}}));
   EXPECT_EQ(entriesOf({worker}), (Log{{worker, WM_CREATE, 0, 0},
+                                      {worker, UM_QUERY_LINES, 0, 0},
                                       {worker, UM_BUILD_SCHEDULES, FALSE, 0},
                                       {worker, UM_QUERY_LINES, 24, 0},
                                       {worker, WM_CLOSE, 0, 0},
@@ -965,10 +992,12 @@ TEST_F(ProgramShape, WorkerWritesIntoTheInterfaceWhileTheInterfaceAsksItBack) {
   // Both threads were sending to each other at once: the worker's reload of the page, and inside
   // it the page's question, answered before the task ended.
   const Log crossing = entriesOf({client, worker, calculator});
-  const auto reload = indexOf(crossing, {calculator, UM_RELOAD, 0, 0});
+  const auto task = indexOf(crossing, {worker, UM_BUILD_SCHEDULES, FALSE, 0});
+  const auto reload = indexOf(crossing, {calculator, UM_RELOAD, 0, 0}, task);
   const auto answer = indexOf(crossing, {worker, UM_QUERY_LINES, 24, 0});
   const auto done = indexOf(crossing, {client, UM_TASK_DONE, 0, 0});
-  EXPECT_GE(reload, 0);
+  EXPECT_GE(task, 0);
+  EXPECT_LT(task, reload);
   EXPECT_LT(reload, answer);
   EXPECT_LT(answer, done);
   EXPECT_EQ(ctx.wrongThread, 0) << "every procedure ran on its own window's thread";
