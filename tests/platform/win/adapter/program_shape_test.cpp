@@ -56,6 +56,7 @@ constexpr ULONG UM_TASK_DONE = WM_USER + 3;
 constexpr ULONG UM_WORKER_ENDED = WM_USER + 5;
 constexpr ULONG UM_RELOAD = WM_USER + 7;
 constexpr ULONG UM_BUILD_SCHEDULES = WM_USER + 10;
+constexpr ULONG UM_CLEAR = WM_USER + 12;
 // The test's own question to the worker: how many schedule lines it has built so far.
 constexpr ULONG UM_QUERY_LINES = WM_USER + 0x200;
 
@@ -111,7 +112,7 @@ AppContext* contextOf(HWND hwnd) {
   return static_cast<AppContext*>(WinQueryWindowPtr(hwnd, 0));
 }
 
-void log(HWND hwnd, ULONG msg, ULONG a = 0, ULONG b = 0) {
+void record(HWND hwnd, ULONG msg, ULONG a = 0, ULONG b = 0) {
   test::MessageLog::instance().add(hwnd, msg, MPFROMLONG(a), MPFROMLONG(b));
 }
 
@@ -140,16 +141,17 @@ constexpr ULONG kRecordExtra = sizeof(LineRecord) - sizeof(MINIRECORDCORE);
 
 PFNWP previousEntryFieldProc = nullptr;
 
-// Digits reach the field; any other character typed beeps and is consumed.
+// Digits reach the field; any other character typed beeps and is consumed. Keys with Alt or
+// Ctrl held are no typing: the dialog's mnemonics and the accelerators get them.
 MRESULT amountFieldProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   if (msg == WM_CHAR) {
     const USHORT fs = CHARMSG_FS(mp1);
-    const bool input = (fs & KC_CHAR) && !(fs & KC_KEYUP) &&
+    const bool input = (fs & KC_CHAR) && !(fs & (KC_KEYUP | KC_ALT | KC_CTRL)) &&
                        (!(fs & KC_VIRTUALKEY) || CHARMSG_VKEY(mp2) == VK_SPACE);
     if (input) {
       const USHORT ch = CHARMSG_CHR(mp2);
       const bool digit = ch >= '0' && ch <= '9';
-      log(hwnd, WM_CHAR, ch, digit);
+      record(hwnd, WM_CHAR, ch, digit);
       if (!digit) {
         WinAlarm(HWND_DESKTOP, WA_WARNING);
         return MRFROMLONG(TRUE);
@@ -183,7 +185,7 @@ MRESULT calculatorPageProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   onInterfaceThread(ctx);
   switch (msg) {
     case WM_INITDLG:
-      log(hwnd, msg);
+      record(hwnd, msg);
       WinSetWindowPtr(hwnd, 0, ctx);
       ctx->pageWindows[PAGE_CALCULATOR] = hwnd;
       WinSendDlgItemMsg(hwnd, IDC_PERIOD_MONTHS, SPBM_SETLIMITS, MPFROMLONG(11), MPFROMLONG(0));
@@ -192,7 +194,7 @@ MRESULT calculatorPageProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         previousEntryFieldProc = WinSubclassWindow(WinWindowFromID(hwnd, id), amountFieldProc);
       return MRFROMLONG(FALSE);
     case WM_CONTROL: {
-      log(hwnd, msg, LONGFROMMP(mp1));
+      record(hwnd, msg, LONGFROMMP(mp1));
       const USHORT id = SHORT1FROMMP(mp1);
       const USHORT code = SHORT2FROMMP(mp1);
       if (code == EN_SETFOCUS) WinSendDlgItemMsg(hwnd, id, EM_SETSEL, MPFROM2SHORT(0, 99), nullptr);
@@ -200,12 +202,19 @@ MRESULT calculatorPageProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       if (code == SPBN_KILLFOCUS || code == SPBN_ENDSPIN) commitSpin(hwnd, ctx, id);
       return nullptr;
     }
+    case WM_COMMAND:
+      record(hwnd, msg, LONGFROMMP(mp1), LONGFROMMP(mp2));
+      if (SHORT1FROMMP(mp1) == DID_CLEAR && ctx->workerWindow) {
+        setInterfaceEnabled(ctx, false);
+        WinPostMsg(ctx->workerWindow, UM_CLEAR, nullptr, nullptr);
+      }
+      return nullptr;
     case UM_ACTIVATE:
-      log(hwnd, msg);
+      record(hwnd, msg);
       WinSetFocus(HWND_DESKTOP, WinWindowFromID(hwnd, IDC_AMOUNT));
       return nullptr;
     case UM_RELOAD:
-      log(hwnd, msg);
+      record(hwnd, msg);
       // While the worker waits for this reload, the page asks it how far it has come.
       if (const HWND worker = ctx->workerWindow) {
         ctx->linesSeenByPage = LONGFROMMR(WinSendMsg(worker, UM_QUERY_LINES, nullptr, nullptr));
@@ -227,7 +236,7 @@ PFNWP previousComboBoxProc = nullptr;
 // Alt+Up released in a list gives the focus to the notebook's tabs.
 MRESULT listAltUpProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   if (msg == WM_CHAR && isAltRelease(mp1, mp2, VK_UP)) {
-    log(hwnd, WM_CHAR, VK_UP);
+    record(hwnd, WM_CHAR, VK_UP);
     WinSetFocus(HWND_DESKTOP, contextOf(hwnd)->notebook);
     return MRFROMLONG(TRUE);
   }
@@ -240,7 +249,7 @@ PFNWP previousNotebookProc = nullptr;
 MRESULT notebookSubclassProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   if (msg == WM_CHAR && isAltRelease(mp1, mp2, VK_DOWN)) {
     const AppContext* ctx = contextOf(hwnd);
-    log(hwnd, WM_CHAR, VK_DOWN);
+    record(hwnd, WM_CHAR, VK_DOWN);
     WinPostMsg(ctx->pageWindows[ctx->currentPageIndex], UM_ACTIVATE, nullptr, nullptr);
     return MRFROMLONG(TRUE);
   }
@@ -252,7 +261,7 @@ MRESULT settingsPageProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   onInterfaceThread(ctx);
   switch (msg) {
     case WM_INITDLG:
-      log(hwnd, msg);
+      record(hwnd, msg);
       WinSetWindowPtr(hwnd, 0, ctx);
       ctx->pageWindows[PAGE_SETTINGS] = hwnd;
       for (USHORT id : {IDC_ROUNDING, IDC_COMPOUNDING, IDC_ODD_DAYS, IDC_PAYMENT_METHOD,
@@ -264,7 +273,7 @@ MRESULT settingsPageProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       return MRFROMLONG(FALSE);
     case UM_ACTIVATE:
     case UM_RELOAD:
-      log(hwnd, msg);
+      record(hwnd, msg);
       if (msg == UM_ACTIVATE) WinSetFocus(HWND_DESKTOP, WinWindowFromID(hwnd, IDC_NAMED_SETTINGS));
       return nullptr;
     default:
@@ -277,15 +286,15 @@ MRESULT coverPageProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   onInterfaceThread(ctx);
   switch (msg) {
     case WM_CREATE:
-      log(hwnd, msg);
+      record(hwnd, msg);
       WinSetWindowPtr(hwnd, 0, ctx);
       return nullptr;
     case UM_ACTIVATE:
-      log(hwnd, msg);
+      record(hwnd, msg);
       WinSetFocus(HWND_DESKTOP, ctx->notebook);
       return nullptr;
     case WM_DESTROY:
-      log(hwnd, msg);
+      record(hwnd, msg);
       return nullptr;
     default:
       return WinDefWindowProc(hwnd, msg, mp1, mp2);
@@ -318,7 +327,7 @@ MRESULT schedulePageProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   onInterfaceThread(ctx);
   switch (msg) {
     case WM_CREATE:
-      log(hwnd, msg);
+      record(hwnd, msg);
       WinSetWindowPtr(hwnd, 0, ctx);
       // Not visible until the first WM_SIZE gives it the page's size.
       ctx->scheduleContainer =
@@ -333,7 +342,7 @@ MRESULT schedulePageProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
                       SHORT2FROMMP(mp2), SWP_SIZE | SWP_MOVE | SWP_SHOW);
       return nullptr;
     case UM_ACTIVATE:
-      log(hwnd, msg);
+      record(hwnd, msg);
       WinSetFocus(HWND_DESKTOP, ctx->scheduleContainer);
       return nullptr;
     default:
@@ -341,7 +350,7 @@ MRESULT schedulePageProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   }
 }
 
-struct PageSpec {
+struct PageRow {
   ULONG tabString;
   USHORT kind;
   ULONG dialog;  // 0: a window of windowClass
@@ -350,7 +359,7 @@ struct PageSpec {
   USHORT windowId;
   ULONG statusString;
 };
-const PageSpec kPages[kPageCount] = {
+const PageRow kPages[kPageCount] = {
     {101, BKA_MAJOR, 0, nullptr, kCoverClass, ID_WELCOME_COVER, 367},
     {102, BKA_MAJOR, DLG_CALCULATOR, calculatorPageProc, nullptr, 0, 217},
     {103, BKA_MINOR, DLG_SETTINGS, settingsPageProc, nullptr, 0, 219},
@@ -362,26 +371,26 @@ bool buildNotebook(AppContext* ctx) {
   WinSendMsg(nb, BKM_SETDIMENSIONS, MPFROM2SHORT(80, 30), MPFROMSHORT(BKA_MAJORTAB));
   WinSendMsg(nb, BKM_SETDIMENSIONS, MPFROM2SHORT(80, 30), MPFROMSHORT(BKA_MINORTAB));
   for (ULONG i = 0; i < kPageCount; ++i) {
-    const PageSpec& spec = kPages[i];
+    const PageRow& row = kPages[i];
     const ULONG id = LONGFROMMR(
         WinSendMsg(nb, BKM_INSERTPAGE, nullptr,
-                   MPFROM2SHORT(BKA_AUTOPAGESIZE | BKA_STATUSTEXTON | spec.kind, BKA_LAST)));
+                   MPFROM2SHORT(BKA_AUTOPAGESIZE | BKA_STATUSTEXTON | row.kind, BKA_LAST)));
     if (!id) return false;
-    const std::string tab = loadText(ctx->anchor, ctx->resourceModule, spec.tabString);
+    const std::string tab = loadText(ctx->anchor, ctx->resourceModule, row.tabString);
     WinSendMsg(nb, BKM_SETTABTEXT, MPFROMLONG(id), MPFROMP(tab.c_str()));
     char status[81];
     std::snprintf(status, sizeof status, "%s",
-                  loadText(ctx->anchor, ctx->resourceModule, spec.statusString).c_str());
-    if (spec.statusString == 367) {
+                  loadText(ctx->anchor, ctx->resourceModule, row.statusString).c_str());
+    if (row.statusString == 367) {
       const std::string format = status;
       std::snprintf(status, sizeof status, format.c_str(), static_cast<int>(i + 1),
                     static_cast<int>(kPageCount));
     }
     WinSendMsg(nb, BKM_SETSTATUSLINETEXT, MPFROMLONG(id), MPFROMP(status));
-    const HWND page = spec.dialog ? WinLoadDlg(nb, NULLHANDLE, spec.dialogProc, ctx->resourceModule,
-                                               spec.dialog, ctx)
-                                  : WinCreateWindow(nb, spec.windowClass, "", 0, 0, 0, 0, 0, nb,
-                                                    HWND_TOP, spec.windowId, ctx, nullptr);
+    const HWND page = row.dialog ? WinLoadDlg(nb, NULLHANDLE, row.dialogProc, ctx->resourceModule,
+                                              row.dialog, ctx)
+                                 : WinCreateWindow(nb, row.windowClass, "", 0, 0, 0, 0, 0, nb,
+                                                   HWND_TOP, row.windowId, ctx, nullptr);
     if (!page) return false;
     if (i == PAGE_CALCULATOR) {
       RECTL r;
@@ -481,7 +490,7 @@ MRESULT clientProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   onInterfaceThread(ctx);
   switch (msg) {
     case WM_CREATE:
-      log(hwnd, msg);
+      record(hwnd, msg);
       return createClient(hwnd, ctx) ? nullptr : MRFROMLONG(TRUE);
     case WM_SIZE: {
       const LONG cx = SHORT1FROMMP(mp2), cy = SHORT2FROMMP(mp2);
@@ -492,7 +501,7 @@ MRESULT clientProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       return nullptr;
     }
     case WM_COMMAND:
-      log(hwnd, msg, LONGFROMMP(mp1), LONGFROMMP(mp2));
+      record(hwnd, msg, LONGFROMMP(mp1), LONGFROMMP(mp2));
       switch (SHORT1FROMMP(mp1)) {
         case IDA_NEXT_PAGE:
           turnBy(ctx, 1);
@@ -510,12 +519,12 @@ MRESULT clientProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_CONTROL:
       if (SHORT2FROMMP(mp1) == BKN_PAGESELECTED) {
         const auto* n = static_cast<const PAGESELECTNOTIFY*>(mp2);
-        log(hwnd, msg, LONGFROMMP(mp1), n->ulPageIdNew);
+        record(hwnd, msg, LONGFROMMP(mp1), n->ulPageIdNew);
         pageTurned(ctx, n->ulPageIdNew);
       }
       return nullptr;
     case WM_CLOSE:
-      log(hwnd, msg);
+      record(hwnd, msg);
       // With a worker, its end ends this loop; the close is not passed on.
       if (const HWND worker = ctx->workerWindow) {
         WinPostMsg(worker, WM_CLOSE, nullptr, nullptr);
@@ -523,21 +532,21 @@ MRESULT clientProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       }
       return WinDefWindowProc(hwnd, msg, mp1, mp2);
     case UM_WORKER_READY:
-      log(hwnd, msg);
+      record(hwnd, msg);
       setInterfaceEnabled(ctx, true);
       ctx->busy = false;
       return nullptr;
     case UM_TASK_DONE:
-      log(hwnd, msg);
+      record(hwnd, msg);
       taskDone(ctx);
       return nullptr;
     case UM_WORKER_ENDED:
-      log(hwnd, msg);
+      record(hwnd, msg);
       ctx->busy = false;
       WinPostMsg(hwnd, WM_QUIT, nullptr, nullptr);
       return nullptr;
     case WM_DESTROY:
-      log(hwnd, msg);
+      record(hwnd, msg);
       return nullptr;
     default:
       return WinDefWindowProc(hwnd, msg, mp1, mp2);
@@ -599,28 +608,44 @@ void buildSchedules(AppContext* ctx) {
              MPFROMP(status.c_str()));
 }
 
+// The calculator cleared: the schedule view emptied and the page filled from the empty loan.
+void clearCalculator(AppContext* ctx) {
+  ctx->busy = true;
+  showProgress(ctx, 220);
+  WinSendMsg(ctx->scheduleContainer, CM_REMOVERECORD, nullptr, MPFROM2SHORT(0, CMA_FREE));
+  const HWND page = ctx->pageWindows[PAGE_CALCULATOR];
+  WinSetDlgItemText(page, IDC_AMOUNT, "0.00");
+  WinSetDlgItemText(page, IDC_RATE, "0.000");
+  WinSendDlgItemMsg(page, IDC_PERIOD_MONTHS, SPBM_SETCURRENTVALUE, MPFROMLONG(0), nullptr);
+}
+
 MRESULT workerProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   auto* ctx = msg == WM_CREATE ? static_cast<AppContext*>(mp1) : contextOf(hwnd);
   if (!ctx) return msg == WM_CREATE ? MRFROMLONG(TRUE) : WinDefWindowProc(hwnd, msg, mp1, mp2);
   if (std::this_thread::get_id() == ctx->interfaceThread) ++ctx->wrongThread;
   switch (msg) {
     case WM_CREATE:
-      log(hwnd, msg);
+      record(hwnd, msg);
       WinSetWindowPtr(hwnd, 0, ctx);
       ctx->workerWindow = hwnd;
       WinPostMsg(ctx->clientWindow, UM_WORKER_READY, nullptr, nullptr);
       return nullptr;
     case UM_BUILD_SCHEDULES:
-      log(hwnd, msg, WinIsWindowEnabled(ctx->notebook));
+      record(hwnd, msg, WinIsWindowEnabled(ctx->notebook));
       buildSchedules(ctx);
       WinPostMsg(ctx->clientWindow, UM_TASK_DONE, nullptr, nullptr);
       return nullptr;
+    case UM_CLEAR:
+      record(hwnd, msg, WinIsWindowEnabled(ctx->notebook));
+      clearCalculator(ctx);
+      WinPostMsg(ctx->clientWindow, UM_TASK_DONE, nullptr, nullptr);
+      return nullptr;
     case UM_QUERY_LINES:
-      log(hwnd, msg, ctx->linesBuilt);
+      record(hwnd, msg, ctx->linesBuilt);
       return MRFROMLONG(ctx->linesBuilt);
     case WM_CLOSE:
     case WM_DESTROY:
-      log(hwnd, msg);
+      record(hwnd, msg);
       break;
     default:
       break;
@@ -1001,6 +1026,55 @@ TEST_F(ProgramShape, WorkerWritesIntoTheInterfaceWhileTheInterfaceAsksItBack) {
   EXPECT_LT(reload, answer);
   EXPECT_LT(answer, done);
   EXPECT_EQ(ctx.wrongThread, 0) << "every procedure ran on its own window's thread";
+  endProgram();
+}
+
+TEST_F(ProgramShape, ClearGoesThroughTheWorkerAndTheFocusStaysOnTheButton) {
+  ctx.withWorker = true;
+  startWorker();
+  frame = createMainWindow(ctx);
+  ASSERT_NE(frame, NULLHANDLE);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(test::widgetOf(frame)));
+  ASSERT_TRUE(dispatchUntil([&] { return WinIsWindowEnabled(ctx.notebook) == TRUE; }));
+  QTest::keyClick(test::inputWidgetOf(ctx.notebook), Qt::Key_PageDown, Qt::ControlModifier);
+  dispatchPosted();
+  const HWND calculator = page(PAGE_CALCULATOR);
+  const HWND amount = WinWindowFromID(calculator, IDC_AMOUNT);
+  const HWND clear = WinWindowFromID(calculator, DID_CLEAR);
+  ASSERT_EQ(WinQueryFocus(HWND_DESKTOP), amount);
+
+  // The user types an amount and presses "~Clear" with its mnemonic; the page disables the
+  // interface while the worker clears, and gets it back with the focus where it was.
+  test::MessageLog::instance().clear();
+  QTest::keyClicks(test::inputWidgetOf(amount), "5");
+  QTest::keyClick(test::inputWidgetOf(amount), Qt::Key_C, Qt::AltModifier);
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), clear);
+  const Logged done{ctx.clientWindow, UM_TASK_DONE, 0, 0};
+  ASSERT_TRUE(dispatchUntil([&] { return indexOf(entriesOf({ctx.clientWindow}), done) >= 0; }));
+  const HWND worker = ctx.workerWindow;
+  const auto note = [&](USHORT id, USHORT code) {
+    return Logged{calculator, WM_CONTROL, notification(id, code), 0};
+  };
+  EXPECT_EQ(entriesOf({amount, calculator, worker, ctx.clientWindow}),
+            (Log{{amount, WM_CHAR, '5', TRUE},
+                 note(IDC_AMOUNT, EN_CHANGE),
+                 note(IDC_AMOUNT, EN_KILLFOCUS),
+                 note(IDC_AMOUNT, EN_CHANGE),
+                 {calculator, WM_COMMAND, DID_CLEAR, CMDSRC_PUSHBUTTON},
+                 {worker, UM_CLEAR, FALSE, 0},
+                 note(IDC_AMOUNT, EN_CHANGE),
+                 note(IDC_RATE, EN_CHANGE),
+                 done}));
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), clear) << "disabling for the task did not move it";
+  EXPECT_EQ(QApplication::focusWidget(), test::inputWidgetOf(clear)) << "and keys reach it again";
+  EXPECT_EQ(qobject_cast<QLineEdit*>(test::inputWidgetOf(amount))->text(), "0.00");
+  EXPECT_EQ(ctx.enteredAmounts, (std::vector<std::string>{"5"}));
+
+  test::widgetOf(frame)->close();
+  EXPECT_NE(LONGFROMMP(messageLoop(ctx.anchor).mp1), kGaveUp);
+  EXPECT_TRUE(waitThread(ctx.workerThread));
+  ctx.workerThread = 0;
+  EXPECT_EQ(ctx.wrongThread, 0);
   endProgram();
 }
 
