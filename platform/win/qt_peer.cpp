@@ -3,7 +3,9 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QScreen>
+#include <utility>
 
+#include "platform/win/dialog_state.h"
 #include "platform/win/focus.h"
 #include "platform/win/key_translation.h"
 #include "platform/win/pm_window.h"
@@ -15,6 +17,17 @@ namespace pm {
 namespace {
 
 constexpr const char* kHwndProperty = "pmHwnd";
+
+// Qt moves its focus off a widget being disabled; the window keeps the focus all the same, and
+// its widget gets it back once enabled.
+bool disabling = false;
+
+// A window activated gives the focus to a widget of Qt's choice when the one the program chose
+// cannot take it yet (it is disabled); the program's choice stands, within that window.
+bool keepsProgramsFocus(HWND gaining) {
+  const HWND focus = WinQueryFocus(HWND_DESKTOP);
+  return focus != NULLHANDLE && focus != gaining && topLevelOf(focus) == topLevelOf(gaining);
+}
 
 // Keys go through the window's procedure (and its subclasses) before the widget sees them;
 // focus moves the user makes are announced as the core's focus changes.
@@ -37,6 +50,9 @@ class InputFilter : public QObject {
         e->accept();
         return true;
       case QEvent::FocusIn:
+        if (disabling || (static_cast<QFocusEvent*>(e)->reason() == Qt::ActiveWindowFocusReason &&
+                          keepsProgramsFocus(h)))
+          return false;
         changeFocus(h, false);
         return false;
       // Another window taking over counts as the focus leaving; it comes back with FocusIn.
@@ -67,7 +83,13 @@ void QtPeer::watchInput(QWidget* w) {
 }
 
 void QtPeer::enabledChanged(bool enabled) {
+  const bool outer = std::exchange(disabling, !enabled);
   widget_->setEnabled(enabled);
+  disabling = outer;
+  // The focus on this window, or within it, while it was disabled reaches its widget now.
+  const HWND focus = WinQueryFocus(HWND_DESKTOP);
+  if (enabled && focus != NULLHANDLE && isAncestorOrSelf(hwnd_, focus))
+    if (auto* p = qtPeerOf(focus)) p->focusGained();
 }
 
 void QtPeer::visibilityChanged(bool visible) {

@@ -249,3 +249,26 @@ TEST_F(DialogKeyboard, AnotherWindowTakingOverTakesTheFocusFromTheField) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DialogKeyboard, FocusOnADisabledFieldStaysThereAndReachesItOnceEnabled) {
+  const HWND dlg = load(600);
+  const HWND value = WinWindowFromID(dlg, 605);
+  const HWND charges = WinWindowFromID(dlg, 606);
+  WinSetFocus(HWND_DESKTOP, value);
+  notes.clear();
+  WinEnableWindow(value, FALSE);
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), value) << "disabling a field leaves the focus on it";
+  EXPECT_EQ(notes, Notes{});
+  WinEnableWindow(charges, FALSE);
+  WinSetFocus(HWND_DESKTOP, charges);
+  WinEnableWindow(charges, TRUE);
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), charges);
+  EXPECT_EQ(QApplication::focusWidget(), test::inputWidgetOf(charges))
+      << "enabled, the field's widget takes the keys";
+  EXPECT_EQ(notes, (Notes{{WM_CONTROL, 605, EN_KILLFOCUS}, {WM_CONTROL, 606, EN_SETFOCUS}}));
+  WinDestroyWindow(dlg);
+}
+
+}  // namespace
