@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/win/dialog_state.h"
+#include "platform/win/owner_thread.h"
 #include "platform/win/pm_window.h"
 #include "platform/win/qt_peer.h"
 
@@ -89,6 +90,47 @@ ULONG showBox(const MessageBoxRequest& r) {
   return choices.front().id;
 }
 
+bool onInterfaceThread() {
+  return QThread::currentThread() == qApp->thread();
+}
+
+// The box on the user-interface thread, its owner's window disabled while it is up.
+ULONG showHere(const MessageBoxRequest& r) {
+  std::function<ULONG(const MessageBoxRequest&)> hook;
+  {
+    std::lock_guard lock(hookMutex);
+    hook = boxHook;
+  }
+  if (hook) return hook(r);
+  const HWND top = topLevelOf(r.owner);
+  const bool disable = top && WinIsWindowEnabled(top);
+  if (disable) WinEnableWindow(top, FALSE);
+  const ULONG answer = showBox(r);
+  if (disable) WinEnableWindow(top, TRUE);
+  return answer;
+}
+
+// Widgets live on the user-interface thread, so a box another thread asks for is shown there
+// while the asker waits. It travels as a message sent to its owner (or parent) when that is a
+// window of the interface, so the asker keeps serving what is sent to it meanwhile, and an
+// interface busy sending to the asker shows the box instead of waiting for it forever. Only a
+// box without such a window goes through Qt's queue, which the interface serves when it is idle.
+ULONG showFromOtherThread(const MessageBoxRequest& r) {
+  ULONG answer = MBID_ERROR;
+  bool shown = false;
+  const std::function<void()> show = [&] {
+    if (!onInterfaceThread()) return;
+    answer = showHere(r);
+    shown = true;
+  };
+  for (const HWND via : {r.owner, r.parent})
+    if (!shown) runOnOwnerThread(via, show);
+  if (!shown)
+    QMetaObject::invokeMethod(
+        qApp, [&] { answer = showHere(r); }, Qt::BlockingQueuedConnection);
+  return answer;
+}
+
 }  // namespace
 
 void setMessageBoxHook(std::function<ULONG(const MessageBoxRequest&)> hook) {
@@ -100,25 +142,5 @@ void setMessageBoxHook(std::function<ULONG(const MessageBoxRequest&)> hook) {
 
 ULONG WinMessageBox(HWND parent, HWND owner, PCSZ text, PCSZ title, ULONG id, ULONG style) {
   const pm::MessageBoxRequest r{parent, owner, text ? text : "", title ? title : "", id, style};
-  std::function<ULONG(const pm::MessageBoxRequest&)> hook;
-  {
-    std::lock_guard lock(pm::hookMutex);
-    hook = pm::boxHook;
-  }
-  if (hook) return hook(r);
-  // Widgets live on the user-interface thread: a box asked for by the worker is shown there
-  // while the worker waits, which is safe because that thread never waits for the worker.
-  if (QThread::currentThread() != qApp->thread()) {
-    ULONG answer = MBID_ERROR;
-    QMetaObject::invokeMethod(
-        qApp, [&] { answer = WinMessageBox(parent, owner, text, title, id, style); },
-        Qt::BlockingQueuedConnection);
-    return answer;
-  }
-  const HWND top = pm::topLevelOf(owner);
-  const bool disable = top && WinIsWindowEnabled(top);
-  if (disable) WinEnableWindow(top, FALSE);
-  const ULONG answer = pm::showBox(r);
-  if (disable) WinEnableWindow(top, TRUE);
-  return answer;
+  return pm::onInterfaceThread() ? pm::showHere(r) : pm::showFromOtherThread(r);
 }

@@ -52,7 +52,8 @@ struct MessageBoxRequest {
   ULONG style;
 };
 
-// While set, every message box is answered by the hook, which returns an MBID_ value.
+// While set, every message box is answered by the hook, on the user-interface thread as a box
+// would be shown; it returns an MBID_ value.
 void setMessageBoxHook(std::function<ULONG(const MessageBoxRequest&)> hook);
 
 }  // namespace pm

@@ -1,9 +1,14 @@
+#include <QCoreApplication>
+#include <atomic>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/win/alarm.h"
 #include "platform/win/font_mapping.h"
 #include "platform/win/message_box.h"
+#include "platform/win/pm_queue.h"
+#include "platform/win/pm_window.h"
 #include "platform/win/presentation_params.h"
 #include "platform/win/system_values.h"
 #include "qt_fixture.h"
@@ -39,18 +44,74 @@ TEST_F(MessageBoxes, HookAnswersAndSeesWhatWasAsked) {
   EXPECT_EQ(asked[0].style, 0x4014u);
 }
 
-TEST_F(MessageBoxes, WorkerThreadBoxGoesThroughTheHookToo) {
-  ULONG seen = 0;
-  pm::setMessageBoxHook([&](const pm::MessageBoxRequest& r) {
-    seen = r.style;
+// A box the worker asks for is answered on the user-interface thread, through the hook as any
+// other box: with no window of the interface to go through, once that thread runs its loop.
+TEST_F(MessageBoxes, WorkerBoxWithoutOwnerIsShownByTheIdleInterface) {
+  std::thread::id answeredOn;
+  pm::setMessageBoxHook([&](const pm::MessageBoxRequest&) {
+    answeredOn = std::this_thread::get_id();
     return ULONG{MBID_OK};
   });
-  ULONG answer = 0;
-  std::thread([&] {
-    answer = WinMessageBox(HWND_DESKTOP, NULLHANDLE, "x", "Error", 0, MB_OK | MB_ERROR);
-  }).join();
+  std::atomic<ULONG> answer{0};
+  std::thread worker(
+      [&] { answer = WinMessageBox(HWND_DESKTOP, NULLHANDLE, "x", "Error", 0, MB_OK | MB_ERROR); });
+  while (answer == 0)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  worker.join();
   EXPECT_EQ(answer, MBID_OK);
-  EXPECT_EQ(seen, MB_OK | MB_ERROR);
+  EXPECT_EQ(answeredOn, std::this_thread::get_id());
+}
+
+// The worker's object window asks a question while the interface is sending to it and waits:
+// the box reaches the interface as a message sent to its owner, which the waiting interface
+// serves, so neither thread waits for the other forever.
+struct AskingWorker {
+  HWND objectWindow = NULLHANDLE;
+  HWND owner = NULLHANDLE;
+};
+AskingWorker* asking = nullptr;
+
+MRESULT askingProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  if (msg == WM_USER)
+    return MRFROMLONG(WinMessageBox(HWND_DESKTOP, asking->owner, "Loan has changed.", "Kavro", 0,
+                                    MB_YESNO | MB_ICONQUESTION | MB_MOVEABLE));
+  return WinDefWindowProc(hwnd, msg, mp1, mp2);
+}
+
+TEST_F(MessageBoxes, WorkerBoxIsShownWhileTheInterfaceSendsToTheWorker) {
+  std::thread::id answeredOn;
+  std::string askedFor;
+  pm::setMessageBoxHook([&](const pm::MessageBoxRequest& r) {
+    answeredOn = std::this_thread::get_id();
+    askedFor = r.text;
+    return ULONG{MBID_NO};
+  });
+  WinRegisterClass(hab_, "TESTOWNER", WinDefWindowProc, 0, 0);
+  AskingWorker w;
+  asking = &w;
+  w.owner = WinCreateWindow(HWND_DESKTOP, "TESTOWNER", "", 0, 0, 0, 10, 10, NULLHANDLE, HWND_TOP, 1,
+                            nullptr, nullptr);
+  std::atomic<bool> ready{false};
+  std::thread worker([&] {
+    test::QueueScopeOnThread q;
+    WinRegisterClass(0, "TESTASKING", askingProc, 0, 0);
+    w.objectWindow = WinCreateWindow(HWND_OBJECT, "TESTASKING", "", 0, 0, 0, 0, 0, NULLHANDLE,
+                                     HWND_TOP, 1, nullptr, nullptr);
+    ready = true;
+    QMSG m;
+    while (WinGetMsg(0, &m, NULLHANDLE, 0, 0))
+      WinDispatchMsg(0, &m);
+    WinDestroyWindow(w.objectWindow);
+  });
+  while (!ready)
+    std::this_thread::yield();
+  EXPECT_EQ(LONGFROMMR(WinSendMsg(w.objectWindow, WM_USER, nullptr, nullptr)), MBID_NO);
+  EXPECT_EQ(answeredOn, std::this_thread::get_id());
+  EXPECT_EQ(askedFor, "Loan has changed.");
+  WinPostMsg(w.objectWindow, WM_QUIT, nullptr, nullptr);
+  worker.join();
+  WinDestroyWindow(w.owner);
+  asking = nullptr;
 }
 
 TEST_F(MessageBoxes, AlarmsAreHeardByTheHook) {
