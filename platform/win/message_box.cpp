@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QThread>
+#include <future>
 #include <mutex>
 #include <vector>
 
@@ -125,10 +126,11 @@ ULONG showFromOtherThread(const MessageBoxRequest& r) {
   };
   for (const HWND via : {r.owner, r.parent})
     if (!shown) runOnOwnerThread(via, show);
-  if (!shown)
-    QMetaObject::invokeMethod(
-        qApp, [&] { answer = showHere(r); }, Qt::BlockingQueuedConnection);
-  return answer;
+  if (shown) return answer;
+  std::promise<ULONG> answered;
+  QMetaObject::invokeMethod(
+      qApp, [&] { answered.set_value(showHere(r)); }, Qt::QueuedConnection);
+  return answered.get_future().get();
 }
 
 }  // namespace
