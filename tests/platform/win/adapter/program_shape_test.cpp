@@ -691,7 +691,9 @@ HWND createMainWindow(AppContext& ctx) {
     return frame;
   SWCNTRL entry{};
   entry.hwnd = frame;
-  entry.hwndIcon = HWNDFROMMP(WinSendMsg(frame, WM_QUERYICON, nullptr, nullptr));
+  entry.hwndIcon = LONGFROMMR(WinSendMsg(frame, WM_QUERYICON, nullptr, nullptr));
+  TID thread = 0;
+  WinQueryWindowProcess(frame, &entry.idProcess, &thread);
   entry.uchVisibility = SWL_VISIBLE;
   entry.fbJump = SWL_JUMPABLE;
   std::snprintf(entry.szSwtitle, sizeof entry.szSwtitle, "%s", title.c_str());
@@ -840,6 +842,7 @@ TEST_F(ProgramShape, StartUpBuildsTheMainWindowAndClosingEndsTheLoop) {
   EXPECT_EQ(test::widgetOf(frame)->windowTitle(), "Kavro");
   EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Kavro");
   EXPECT_FALSE(test::widgetOf(frame)->windowIcon().isNull());
+  EXPECT_FALSE(QGuiApplication::windowIcon().isNull()) << "the task-list entry's icon";
 
   // The pages: template dialogs and class windows, each holding the context.
   EXPECT_EQ(LONGFROMMR(WinSendMsg(ctx.notebook, BKM_QUERYPAGECOUNT, nullptr, nullptr)),
