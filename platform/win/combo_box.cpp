@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <algorithm>
 #include <utility>
 
 #include "platform/win/control_support.h"
@@ -39,6 +40,15 @@ class ComboBoxPeer : public QtPeer, public ItemList {
     });
   }
   void keyArrived() { combo_->chosenFromList = false; }
+
+  // The window's rectangle holds the field and the list that drops from it: the field sits at
+  // the top, as tall as a field is, and the list shows the items that fit below it.
+  void geometryChanged(LONG x, LONG y, LONG cx, LONG cy) override {
+    const LONG field = std::min<LONG>(cy, combo_->sizeHint().height());
+    QtPeer::geometryChanged(x, y + cy - field, cx, field);
+    const int row = combo_->fontMetrics().height() + 2;
+    combo_->setMaxVisibleItems(std::max(1, static_cast<int>(cy - field) / row));
+  }
 
   std::optional<std::string> text() const override { return combo_->currentText().toStdString(); }
   void textChanged(const std::string& t) override {

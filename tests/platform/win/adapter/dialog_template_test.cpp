@@ -1,4 +1,7 @@
+#include <QComboBox>
 #include <QFontMetrics>
+#include <algorithm>
+#include <string>
 
 #include "platform/dos/dos_module.h"
 #include "platform/resource/resource_access.h"
@@ -62,6 +65,32 @@ TEST_F(DialogTemplates, EveryTemplateLoadsWithEachControlAsWritten) {
     }
     WinDestroyWindow(dlg);
   }
+}
+
+// A drop-down list's rectangle holds its field and the list that drops from it: only the field
+// shows, at the top of the rectangle, and the list shows the items that fit below it.
+TEST_F(DialogTemplates, DropDownListsShowTheirFieldAtTheTopOfTheirRectangle) {
+  const HWND dlg = WinLoadDlg(HWND_DESKTOP, NULLHANDLE, nullptr, module(), 500, nullptr);
+  ASSERT_NE(dlg, NULLHANDLE);
+  const auto frame = pm::findWindow(dlg);
+  int combos = 0;
+  for (const HWND child : frame->children()) {
+    auto w = pm::findWindow(child);
+    if (w->windowClass->name != WC_COMBOBOX) continue;
+    ++combos;
+    const auto g = w->geometry();
+    auto* combo = qobject_cast<QComboBox*>(test::widgetOf(child));
+    ASSERT_NE(combo, nullptr);
+    const std::string where = "combo box " + std::to_string(w->id());
+    EXPECT_EQ(combo->y(), frame->geometry().cy - (g.y + g.cy)) << where;
+    EXPECT_EQ(combo->height(), std::min<int>(g.cy, combo->sizeHint().height())) << where;
+    EXPECT_LT(combo->height(), g.cy) << where;
+    EXPECT_GE(combo->maxVisibleItems(), 1) << where;
+    EXPECT_LE(combo->maxVisibleItems() * combo->fontMetrics().height(), g.cy - combo->height())
+        << where;
+  }
+  EXPECT_EQ(combos, 8);
+  WinDestroyWindow(dlg);
 }
 
 TEST_F(DialogTemplates, MissingTemplateFailsWithAnError) {
