@@ -823,6 +823,17 @@ class ProgramShape : public ::testing::Test {
   }
   HWND page(PageIndex i) const { return ctx.pageWindows[i]; }
   ULONG pageId(PageIndex i) const { return ctx.pageIds[i]; }
+  // The main window up and active, with the interface enabled, turned to the calculator page.
+  // Null when it does not get there.
+  HWND openCalculatorPage() {
+    frame = createMainWindow(ctx);
+    if (!frame || !QTest::qWaitForWindowActive(test::widgetOf(frame))) return NULLHANDLE;
+    if (!dispatchUntil([&] { return WinIsWindowEnabled(ctx.notebook) == TRUE; })) return NULLHANDLE;
+    dispatchPosted();
+    QTest::keyClick(test::inputWidgetOf(ctx.notebook), Qt::Key_PageDown, Qt::ControlModifier);
+    dispatchPosted();
+    return page(PAGE_CALCULATOR);
+  }
 
   AppContext ctx;
   HWND frame = NULLHANDLE;
@@ -1035,13 +1046,8 @@ TEST_F(ProgramShape, WorkerWritesIntoTheInterfaceWhileTheInterfaceAsksItBack) {
 TEST_F(ProgramShape, ClearGoesThroughTheWorkerAndTheFocusStaysOnTheButton) {
   ctx.withWorker = true;
   startWorker();
-  frame = createMainWindow(ctx);
-  ASSERT_NE(frame, NULLHANDLE);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(test::widgetOf(frame)));
-  ASSERT_TRUE(dispatchUntil([&] { return WinIsWindowEnabled(ctx.notebook) == TRUE; }));
-  QTest::keyClick(test::inputWidgetOf(ctx.notebook), Qt::Key_PageDown, Qt::ControlModifier);
-  dispatchPosted();
-  const HWND calculator = page(PAGE_CALCULATOR);
+  const HWND calculator = openCalculatorPage();
+  ASSERT_NE(calculator, NULLHANDLE);
   const HWND amount = WinWindowFromID(calculator, IDC_AMOUNT);
   const HWND clear = WinWindowFromID(calculator, DID_CLEAR);
   ASSERT_EQ(WinQueryFocus(HWND_DESKTOP), amount);
@@ -1082,13 +1088,8 @@ TEST_F(ProgramShape, ClearGoesThroughTheWorkerAndTheFocusStaysOnTheButton) {
 }
 
 TEST_F(ProgramShape, CalculatorPageKeysGoThroughTheSubclassAndTabNotifiesInOrder) {
-  frame = createMainWindow(ctx);
-  ASSERT_NE(frame, NULLHANDLE);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(test::widgetOf(frame)));
-  dispatchPosted();
-  QTest::keyClick(test::inputWidgetOf(ctx.notebook), Qt::Key_PageDown, Qt::ControlModifier);
-  dispatchPosted();
-  const HWND calculator = page(PAGE_CALCULATOR);
+  const HWND calculator = openCalculatorPage();
+  ASSERT_NE(calculator, NULLHANDLE);
   const HWND amount = WinWindowFromID(calculator, IDC_AMOUNT);
   const HWND months = WinWindowFromID(calculator, IDC_PERIOD_MONTHS);
   ASSERT_EQ(WinQueryFocus(HWND_DESKTOP), amount);
