@@ -8,6 +8,7 @@
 #include "platform/win/key_translation.h"
 #include "platform/win/pm_queue.h"
 #include "platform/win/pm_window.h"
+#include "platform/win/system_classes.h"
 #include "platform/win/win_styles.h"
 
 namespace pm {
@@ -83,29 +84,13 @@ QAbstractButton* makeButton(ULONG style, QWidget* parent) {
   }
 }
 
-// Every window of the control's group, in template order: from the one with WS_GROUP up to the
-// next one with it.
-std::vector<HWND> groupMembersOf(HWND control) {
-  auto w = findWindow(control);
-  auto parent = w ? findWindow(w->parent()) : nullptr;
-  if (!parent) return {control};
-  std::vector<HWND> group;
-  bool inGroup = false;
-  for (HWND s : parent->children()) {
-    if (styleOf(s) & WS_GROUP) {
-      if (inGroup) break;
-      group.clear();
-    }
-    if (s == control) inGroup = true;
-    group.push_back(s);
-  }
-  return inGroup ? group : std::vector<HWND>{control};
+bool isRadioButton(HWND hwnd) {
+  auto w = findWindow(hwnd);
+  return w && w->windowClass->name == WC_BUTTON && isRadio(w->style());
 }
 
 bool isCheckedRadio(HWND hwnd) {
-  auto w = findWindow(hwnd);
-  return w && w->windowClass->name == "#3" && isRadio(w->style()) &&
-         LONGFROMMR(WinSendMsg(hwnd, BM_QUERYCHECK, nullptr, nullptr));
+  return isRadioButton(hwnd) && LONGFROMMR(WinSendMsg(hwnd, BM_QUERYCHECK, nullptr, nullptr));
 }
 
 // The index counts every window of the group, so a group box that opens it is index 0.
@@ -120,31 +105,35 @@ LONG checkIndex(HWND hwnd) {
 
 }  // namespace
 
-std::vector<HWND> groupOf(HWND control) {
+std::vector<HWND> groupMembersOf(HWND control) {
   auto w = findWindow(control);
   auto parent = w ? findWindow(w->parent()) : nullptr;
   if (!parent) return {control};
   // Creation order is the reverse of z-order for windows created on top of their siblings;
   // groups follow the order the template lists, which children() keeps for HWND_BOTTOM.
-  const auto siblings = parent->children();
   std::vector<HWND> group;
   bool inGroup = false;
-  for (HWND s : siblings) {
-    const ULONG style = styleOf(s);
-    if (style & WS_GROUP) {
+  for (HWND s : parent->children()) {
+    if (styleOf(s) & WS_GROUP) {
       if (inGroup) break;
       group.clear();
     }
     if (s == control) inGroup = true;
-    auto sw = findWindow(s);
-    if (sw && sw->windowClass->name == "#3" && isRadio(style)) group.push_back(s);
+    group.push_back(s);
   }
   return inGroup ? group : std::vector<HWND>{control};
 }
 
+std::vector<HWND> groupOf(HWND control) {
+  std::vector<HWND> radios;
+  for (HWND member : groupMembersOf(control))
+    if (isRadioButton(member)) radios.push_back(member);
+  return radios;
+}
+
 bool isDefaultButton(HWND hwnd) {
   auto w = findWindow(hwnd);
-  return w && w->windowClass->name == "#3" && kindOf(w->style()) == BS_PUSHBUTTON &&
+  return w && w->windowClass->name == WC_BUTTON && kindOf(w->style()) == BS_PUSHBUTTON &&
          (w->style() & BS_DEFAULT);
 }
 

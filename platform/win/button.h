@@ -16,7 +16,10 @@ inline constexpr USHORT BN_CLICKED = 1;
 
 namespace pm {
 MRESULT buttonProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
-// The radio buttons of the group a control belongs to, in creation order.
+// Every window of the control's group in template order: from the one with WS_GROUP up to the
+// next one with it. The control alone when it has no parent.
+std::vector<HWND> groupMembersOf(HWND control);
+// The radio buttons of that group.
 std::vector<HWND> groupOf(HWND control);
 bool isDefaultButton(HWND hwnd);
 }  // namespace pm

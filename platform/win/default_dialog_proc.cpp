@@ -65,21 +65,14 @@ bool tab(HWND dlg, bool forward) {
   return true;
 }
 
-// The controls of the group the control belongs to, from its WS_GROUP start to the next one.
+// The controls of the group the control belongs to that the arrows can reach.
 std::vector<HWND> groupAround(HWND dlg, HWND control) {
-  auto d = findWindow(dlg);
+  if (!control || WinQueryWindow(control, QW_PARENT) != dlg) return {};
   std::vector<HWND> group;
-  bool found = false;
-  for (HWND c : d->children()) {
-    if (hasStyle(c, WS_GROUP)) {
-      if (found) break;
-      group.clear();
-    }
-    if (c == control) found = true;
+  for (HWND c : groupMembersOf(control))
     if (hasStyle(c, WS_VISIBLE) && !hasStyle(c, WS_DISABLED) && !isClass(c, WC_STATIC))
       group.push_back(c);
-  }
-  return found ? group : std::vector<HWND>{};
+  return group;
 }
 
 bool arrow(HWND dlg, bool forward) {

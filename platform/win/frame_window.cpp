@@ -21,7 +21,7 @@ namespace pm {
 namespace {
 
 // What frames hold beside their windows: accelerator tables and icons.
-std::mutex acceleratorsMutex;
+std::mutex frameDataMutex;
 std::map<HWND, AcceleratorTable> accelerators;
 std::map<HWND, HPOINTER> icons;
 
@@ -37,7 +37,7 @@ USHORT shiftFlagsOf(USHORT fs) {
 USHORT acceleratorCommand(HWND frame, MPARAM mp1, MPARAM mp2) {
   const USHORT fs = CHARMSG_FS(mp1);
   if (fs & KC_KEYUP) return 0;
-  std::lock_guard lock(acceleratorsMutex);
+  std::lock_guard lock(frameDataMutex);
   auto it = accelerators.find(frame);
   if (it == accelerators.end()) return 0;
   const USHORT shifts = shiftFlagsOf(fs);
@@ -77,12 +77,12 @@ void setFrameIcon(HWND frame, HMODULE module, USHORT id) {
   const HPOINTER icon = WinLoadPointer(HWND_DESKTOP, module, id);
   if (!peer || !icon) return;
   peer->widget()->setWindowIcon(iconOf(icon));
-  std::lock_guard lock(acceleratorsMutex);
+  std::lock_guard lock(frameDataMutex);
   icons[frame] = icon;
 }
 
 HPOINTER frameIcon(HWND frame) {
-  std::lock_guard lock(acceleratorsMutex);
+  std::lock_guard lock(frameDataMutex);
   const auto it = icons.find(frame);
   return it == icons.end() ? NULLHANDLE : it->second;
 }
@@ -95,7 +95,7 @@ bool addFrameControls(HWND frame, ULONG flags, HMODULE module, USHORT id) {
   if (flags & FCF_ACCELTABLE) {
     AcceleratorTable table;
     if (loadAcceleratorTable(module, id, table) == NO_ERROR) {
-      std::lock_guard lock(acceleratorsMutex);
+      std::lock_guard lock(frameDataMutex);
       accelerators[frame] = std::move(table);
     }
   }
@@ -156,7 +156,7 @@ MRESULT frameProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       return MRFROMLONG(frameIcon(hwnd));
     case WM_DESTROY: {
       if (const HPOINTER icon = frameIcon(hwnd)) WinDestroyPointer(icon);
-      std::lock_guard lock(acceleratorsMutex);
+      std::lock_guard lock(frameDataMutex);
       accelerators.erase(hwnd);
       icons.erase(hwnd);
       return nullptr;
