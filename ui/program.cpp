@@ -1,6 +1,5 @@
 #include "ui/program.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -189,13 +188,13 @@ void Program::placeFrame() {
   WinSetWindowPos(frame_, HWND_TOP, place.x, place.y, place.cx, place.cy,
                   SWP_SIZE | SWP_MOVE | SWP_SHOW | SWP_ACTIVATE);
   // The frame's font can make the action bar taller than the desktop's menus; the frame then
-  // grows by the difference, so that the calculator page keeps its size, as far as the screen
-  // lets it.
+  // grows by the difference, so that the calculator page keeps its size, when the screen has
+  // room for it.
   RECTL client{};
   WinQueryWindowRect(ctx.clientWindow, &client);
   const LONG shortBy = wantedClientHeight - (client.yTop - client.yBottom);
-  if (shortBy > 0 && place.cy < screenY) {
-    place = CentredFrame(place.cx, std::min(place.cy + shortBy, screenY), screenX, screenY);
+  if (shortBy > 0 && place.cy + shortBy <= screenY) {
+    place = CentredFrame(place.cx, place.cy + shortBy, screenX, screenY);
     WinSetWindowPos(frame_, HWND_TOP, place.x, place.y, place.cx, place.cy, SWP_SIZE | SWP_MOVE);
   }
 }
