@@ -50,6 +50,19 @@ FieldState stateOf(HWND field) {
   return s;
 }
 
+// The field as the typed character meets it: a selection is replaced by the character, in
+// either mode, so the rules judge the text without it and the character inserted at its start.
+FieldState typedOver(FieldState s) {
+  if (s.nothingSelected()) return s;
+  const auto size = static_cast<int>(s.text.size());
+  const int first = std::clamp(s.first, 0, size);
+  const int last = std::clamp(s.last, first, size);
+  s.text.erase(static_cast<std::size_t>(first), static_cast<std::size_t>(last - first));
+  s.first = s.last = first;
+  s.insertMode = true;
+  return s;
+}
+
 // A comma at p keeps the digits in groups of three.
 bool commaFits(const FieldState& s, int p) {
   if (p == 0) return false;
@@ -94,6 +107,7 @@ Verdict judgeRate(const FieldState& s, char c) {
   if (!isDigit(c)) return Verdict::kDrop;
   std::string prospective = s.text;
   const auto p = static_cast<std::size_t>(std::clamp<int>(s.first, 0, int(s.text.size())));
+  // Overwrite mode writes over the character at the cursor, or adds one at the end.
   if (s.insertMode || p == prospective.size())
     prospective.insert(p, 1, c);
   else
@@ -133,7 +147,8 @@ template <Verdict (*judge)(const FieldState&, char)>
 MRESULT numberFieldProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   if (msg == WM_CHAR && isTyping(mp1, mp2)) {
     const USHORT ch = CHARMSG_CHR(mp2);
-    const Verdict v = ch > 0xff ? Verdict::kReject : judge(stateOf(hwnd), static_cast<char>(ch));
+    const Verdict v =
+        ch > 0xff ? Verdict::kReject : judge(typedOver(stateOf(hwnd)), static_cast<char>(ch));
     if (v == Verdict::kReject) WinAlarm(HWND_DESKTOP, WA_WARNING);
     if (v != Verdict::kAccept) return MRFROMLONG(TRUE);
   }
