@@ -72,7 +72,7 @@ DialogTemplate calculatorDialog() {
                   WS_VISIBLE | WS_TABSTOP | ES_CENTER | ES_AUTOSCROLL | ES_MARGIN, 120, 29, 61, 8),
           control(ControlClass::Button, DID_CLEAR, "~Löschen",
                   WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 74, 4, 74, 14),
-          control(ControlClass::Button, IDC_RESET_DATES, "~Datum zurücksetzen",
+          control(ControlClass::Button, IDC_RESET_DATES, "Da~tum zurücksetzen",
                   WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 151, 4, 84, 14),
           control(ControlClass::Button, DID_HELP_BUTTON, "~Hilfe",
                   WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | BS_HELP | BS_NOPOINTERFOCUS, 255, 37,

@@ -39,7 +39,7 @@ DialogTemplate printerSetupDialog() {
                   WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_PUSHBUTTON | BS_DEFAULT, 49, 27, 50, 14),
           control(ControlClass::Button, DID_UNDO, "~Rückgängig",
                   WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 102, 27, 50, 14),
-          control(ControlClass::Button, IDC_DEFAULTS, "Stan~dard",
+          control(ControlClass::Button, IDC_DEFAULTS, "S~tandard",
                   WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 155, 27, 50, 14),
           control(ControlClass::Button, DID_HELP_BUTTON, "~Hilfe",
                   WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | BS_HELP | BS_NOPOINTERFOCUS, 208, 27,

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <map>
 #include <ostream>
 #include <set>
 #include <string>
@@ -17,6 +18,7 @@
 #include "platform/resource/resource_access.h"
 #include "platform/resource/resource_directory.h"
 #include "platform/resource/resource_types.h"
+#include "resources/kavrod.h"
 
 namespace {
 
@@ -326,5 +328,42 @@ TEST(EnglishModule, GivesEachMnemonicOncePerDialogAndMenu) {
   }
   EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
 }
+
+// The pages of the notebook sit in the main window under its action bar: Alt with a letter goes
+// to the page first, so a page's mnemonic must not be one of the action bar's. The Help button
+// shares the Help menu's letter on purpose: both lead to help.
+const USHORT kPageDialogs[] = {DLG_CALCULATOR, DLG_SETTINGS, DLG_QUALIFY, DLG_VULNERABILITY,
+                               DLG_FILES,      DLG_PRINTER,  DLG_FORMAT,  DLG_PRINTER_SETUP};
+
+char mnemonicOf(const std::string& text) {
+  const std::size_t at = text.find('~');
+  if (at == std::string::npos || at + 1 >= text.size()) return 0;
+  return static_cast<char>(std::tolower(static_cast<unsigned char>(text[at + 1])));
+}
+
+class PageMnemonics : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(PageMnemonics, LeaveTheActionBarItsOwn) {
+  const Module module(GetParam());
+  ASSERT_TRUE(module.loaded()) << GetParam();
+  std::map<char, USHORT> actionBar;  // mnemonic -> submenu id
+  for (const MenuTemplateItem& item : module.menu(MENU_ACTION_BAR).items)
+    if (const char m = mnemonicOf(item.text)) actionBar[m] = item.id;
+  ASSERT_FALSE(actionBar.empty());
+  std::vector<std::string> problems;
+  for (USHORT id : kPageDialogs)
+    for (const DialogControl& c : module.dialog(id).controls) {
+      const auto menu = actionBar.find(mnemonicOf(c.text));
+      if (menu == actionBar.end()) continue;
+      if (c.id == DID_HELP_BUTTON && menu->second == IDM_HELP) continue;
+      problems.push_back("dialog " + std::to_string(id) + " \"" + c.text +
+                         "\" takes the key of menu " + std::to_string(menu->second));
+    }
+  EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, PageMnemonics,
+                         ::testing::Values("KAVROE", "KAVROF", "KAVROG"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
