@@ -20,6 +20,7 @@
 #include "ui/help_requests.h"
 #include "ui/internal_messages.h"
 #include "ui/resource_text.h"
+#include "ui/shown_text.h"
 #include "ui/worker_tasks.h"
 
 namespace {
@@ -31,6 +32,9 @@ constexpr int kMonthNamesSize = 512;
 constexpr LONG kFieldTextSize = 81;
 constexpr int kAmountDecimals = 2;
 constexpr int kRateDecimals = 3;
+// What the user may type into the number fields.
+constexpr SHORT kFigureTypingLimit = 13;
+constexpr SHORT kRateTypingLimit = 7;
 
 // The three spin buttons of one date.
 struct DateSpins {
@@ -46,9 +50,13 @@ MRESULT send(HWND dlg, USHORT id, ULONG msg, LONG mp1, LONG mp2) {
   return WinSendDlgItemMsg(dlg, id, msg, MPFROMLONG(mp1), MPFROMLONG(mp2));
 }
 
+SHORT typingLimitOf(USHORT id) {
+  return id == IDC_RATE ? kRateTypingLimit : kFigureTypingLimit;
+}
+
 void showFigure(HWND dlg, USHORT id, double value, int decimals) {
   char text[kAmountTextSize];
-  WinSetDlgItemText(dlg, id, amountText(text, value, decimals));
+  ShowWholeText(WinWindowFromID(dlg, id), amountText(text, value, decimals), typingLimitOf(id));
 }
 
 // The value a figure shows with its decimals, as a user's typing of it reads.
@@ -139,9 +147,8 @@ void setLimits(HWND dlg) {
   send(dlg, IDC_PERIOD_MONTHS, SPBM_SETTEXTLIMIT, 2, 0);
   send(dlg, IDC_PERIOD_YEARS, SPBM_SETLIMITS, 99, 0);
   send(dlg, IDC_PERIOD_MONTHS, SPBM_SETLIMITS, 11, 0);
-  for (USHORT id : {IDC_AMOUNT, IDC_INTEREST, IDC_PAYMENT, IDC_BALLOON})
-    send(dlg, id, EM_SETTEXTLIMIT, 13, 0);
-  send(dlg, IDC_RATE, EM_SETTEXTLIMIT, 7, 0);
+  for (USHORT id : {IDC_AMOUNT, IDC_RATE, IDC_INTEREST, IDC_PAYMENT, IDC_BALLOON})
+    send(dlg, id, EM_SETTEXTLIMIT, typingLimitOf(id), 0);
 }
 
 void subclassNumberFields(HWND dlg, AppContext* ctx) {

@@ -16,6 +16,7 @@
 #include "ui/entry_field_behaviour.h"
 #include "ui/help_requests.h"
 #include "ui/resource_text.h"
+#include "ui/shown_text.h"
 
 namespace {
 
@@ -61,8 +62,10 @@ void initDialog(HWND dlg, AppContext* ctx) {
   const PaymentEdit* edit = ctx ? ctx->paymentEditInDialog : nullptr;
   if (!edit) return;
   if (edit->kind == kEditEnteredValue)
-    WinSetDlgItemText(dlg, IDC_ENTERED_AMOUNT, amountText(edit->plannedPayment, 2).c_str());
-  WinSetDlgItemText(dlg, IDC_LATE_CHARGES, amountText(edit->lateCharge, 2).c_str());
+    ShowWholeText(WinWindowFromID(dlg, IDC_ENTERED_AMOUNT),
+                  amountText(edit->plannedPayment, 2).c_str(), kEnteredValueLimit);
+  ShowWholeText(WinWindowFromID(dlg, IDC_LATE_CHARGES), amountText(edit->lateCharge, 2).c_str(),
+                kLateChargeLimit);
   const USHORT radio = radioOf(edit->kind);
   WinSendDlgItemMsg(dlg, radio, BM_SETCHECK, MPFROMSHORT(TRUE), nullptr);
   WinSetFocus(HWND_DESKTOP, WinWindowFromID(dlg, radio));

@@ -19,6 +19,7 @@
 #include "ui/help_requests.h"
 #include "ui/internal_messages.h"
 #include "ui/resource_text.h"
+#include "ui/shown_text.h"
 #include "worksheets/affordability_worksheet.h"
 
 namespace {
@@ -35,9 +36,22 @@ MRESULT send(HWND dlg, USHORT id, ULONG msg, LONG mp1, LONG mp2) {
   return WinSendDlgItemMsg(dlg, id, msg, MPFROMLONG(mp1), MPFROMLONG(mp2));
 }
 
+// What the user may type into a field: the entered figures have a limit of their own, the rest
+// keep an entry field's first limit.
+constexpr SHORT kEnteredFigureLimit = 9;
+constexpr SHORT kEntryFieldLimit = 32;
+constexpr USHORT kEnteredFigures[] = {IDC_HUSBAND_INCOME, IDC_WIFE_INCOME, IDC_DEBT_AMOUNT1,
+                                      IDC_DEBT_AMOUNT2, IDC_DEBT_AMOUNT3};
+
+SHORT typingLimitOf(USHORT id) {
+  for (USHORT entered : kEnteredFigures)
+    if (entered == id) return kEnteredFigureLimit;
+  return kEntryFieldLimit;
+}
+
 void showAmount(HWND dlg, USHORT id, double value, int decimals = 2) {
   char text[kAmountTextSize];
-  WinSetDlgItemText(dlg, id, amountText(text, value, decimals));
+  ShowWholeText(WinWindowFromID(dlg, id), amountText(text, value, decimals), typingLimitOf(id));
 }
 
 // A ratio as the spin buttons show it, in whole percent.
@@ -99,9 +113,8 @@ void clear(HWND dlg, AppContext& ctx, bool byUser) {
 void initialise(HWND dlg, AppContext* ctx) {
   WinSetWindowPtr(dlg, 0, ctx);
   if (!ctx || !ctx->affordabilityWorksheet) return;
-  for (USHORT id :
-       {IDC_HUSBAND_INCOME, IDC_WIFE_INCOME, IDC_DEBT_AMOUNT1, IDC_DEBT_AMOUNT2, IDC_DEBT_AMOUNT3})
-    send(dlg, id, EM_SETTEXTLIMIT, 9, 0);
+  for (USHORT id : kEnteredFigures)
+    send(dlg, id, EM_SETTEXTLIMIT, kEnteredFigureLimit, 0);
   for (USHORT id : kRowTexts)
     send(dlg, id, EM_SETTEXTLIMIT, AffordabilityRecord::kDebtTextSize - 1, 0);
   send(dlg, IDC_HOUSING_RATIO, SPBM_SETTEXTLIMIT, 2, 0);

@@ -153,6 +153,62 @@ TEST_F(CalculatorPage, LeavingAFieldCommitsOnlyAChangedFigure) {
   EXPECT_TRUE(alarms.empty());
 }
 
+// Figures above 99,999,999.99 take more characters than a user may type (13): the page shows them
+// whole all the same, and what it shows reads back as the figure.
+struct LongFigureCase {
+  const char* name;
+  USHORT field;
+  const char* typed;
+  double stored;
+  const char* shown;
+};
+
+const LongFigureCase kLongFigureCases[] = {
+    {"an amount of nine digits", IDC_AMOUNT, "123456789.12", 123456789.12, "123,456,789.12"},
+    {"an amount of twelve digits", IDC_AMOUNT, "987654321012", 987654321012, "987,654,321,012.00"},
+    {"a payment", IDC_PAYMENT, "123456789.12", 123456789.12, "123,456,789.12"},
+    {"a balloon", IDC_BALLOON, "999999999.99", 999999999.99, "999,999,999.99"},
+    {"a figure that fits", IDC_BALLOON, "12345678.9", 12345678.9, "12,345,678.90"},
+};
+
+TEST_F(CalculatorPage, AFigureLongerThanATypedOneShowsWholeAndReadsBackTheSame) {
+  for (const auto& c : kLongFigureCases) {
+    settled(1000, 7.25, 1);
+    typeInto(c.field, c.typed);
+    const double figure = figureOf(loan(), c.field);
+    EXPECT_NEAR(figure, c.stored, 1e-6) << c.name;
+    EXPECT_EQ(text(c.field), c.shown) << c.name;
+    EXPECT_EQ(parseAmount(text(c.field).c_str()), figure) << c.name;
+    // The user tabs through the field, and then types the figure shown over it: neither changes
+    // the figure or the loan.
+    loan().changed = false;
+    WinSetFocus(HWND_DESKTOP, item(c.field));
+    QTest::keyClick(test::inputWidgetOf(item(c.field)), Qt::Key_Tab);
+    dispatchPosted();
+    typeInto(c.field, c.shown);
+    EXPECT_EQ(text(c.field), c.shown) << c.name;
+    EXPECT_EQ(figureOf(loan(), c.field), figure) << c.name;
+    EXPECT_FALSE(loan().changed) << c.name;
+  }
+  // A figure that fits again gives the field back its typing limit of 13 characters.
+  typeInto(IDC_AMOUNT, "5");
+  typeInto(IDC_AMOUNT, "12345678901234");
+  EXPECT_EQ(loan().amount, 1234567890123.0);
+  EXPECT_TRUE(alarms.empty());
+}
+
+TEST_F(CalculatorPage, ASolvedFigureLongerThanATypedOneShowsWhole) {
+  settled(123456789, 12, 1);
+  EXPECT_EQ(text(IDC_AMOUNT), "123,456,789.00");
+  EXPECT_EQ(text(IDC_PAYMENT), "10,968,986.16");
+  // Solved back from that payment, the amount is written with its cents and commas.
+  loan().setAmount(0);
+  press(IDC_AMOUNT_BUTTON);
+  EXPECT_NEAR(loan().amount, 123456789, 0.01);
+  EXPECT_EQ(text(IDC_AMOUNT), amountText(loan().amount, 2));
+  EXPECT_EQ(text(IDC_AMOUNT).size(), 14u);
+}
+
 // 100,000 at 100 % over 30 years: double precision cannot carry its repayment, so no solve
 // succeeds and the page says why instead of "All values are valid.".
 TEST_F(CalculatorPage, ALoanThatCannotBeAmortizedSaysWhy) {

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "engine/loan.h"
+#include "engine/payment_edit.h"
 #include "engine/schedule.h"
 #include "platform/win/button.h"
 #include "platform/win/container.h"
@@ -91,6 +92,11 @@ class SchedulePage : public test::ProgramTest {
     ASSERT_NE(field, nullptr);
     field->clear();
     QTest::keyClicks(field, QString::fromLatin1(text));
+  }
+  static std::string itemText(HWND dlg, USHORT id) {
+    char buffer[64] = {};
+    WinQueryDlgItemText(dlg, id, sizeof buffer, buffer);
+    return buffer;
   }
   std::vector<HWND> dialogsSeen;
 
@@ -190,6 +196,32 @@ TEST_F(SchedulePage, AnEnteredValueIsRequiredBeforeTheDialogCloses) {
   // The lower payments leave a balance that the last payment pays off.
   EXPECT_NEAR(payments[0]->line->column[kPlannedPayment], 250, 0.005);
   EXPECT_GT(payments.back()->line->column[kPlannedPayment], 250);
+}
+
+// Figures longer than a user may type (13 and 8 characters) show whole in the dialog, and "~Ok"
+// without a change keeps them to the cent.
+TEST_F(SchedulePage, LongFiguresOfAnEditShowWholeAndComeBackUnchanged) {
+  const auto payments = records(true);
+  PaymentEdit edit{};
+  edit.paymentNumber = payments[1]->line->paymentNumber;
+  edit.scheduledPayment = ctx().loan->payment;
+  setEditKind(edit, kEditEnteredValue, 123456789.12);
+  edit.lateCharge = 12345.67;
+  appendEditCopy(*ctx().loan, edit);
+  std::string value, lateCharge;
+  inDialog([&](HWND dlg) {
+    value = itemText(dlg, IDC_ENTERED_AMOUNT);
+    lateCharge = itemText(dlg, IDC_LATE_CHARGES);
+    QTest::keyClick(test::inputWidgetOf(WinQueryFocus(HWND_DESKTOP)), Qt::Key_Return);
+  });
+  enter(payments[1]);
+  EXPECT_EQ(value, "123,456,789.12");
+  EXPECT_EQ(lateCharge, "12,345.67");
+  const PaymentEdit* kept = findEdit(*ctx().loan, edit.paymentNumber);
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(kept->kind, kEditEnteredValue);
+  EXPECT_EQ(kept->plannedPayment, 123456789.12);
+  EXPECT_EQ(kept->lateCharge, 12345.67);
 }
 
 TEST_F(SchedulePage, EnterOnAPaymentEditsItAndEnterElsewhereSaysThereIsNone) {
