@@ -47,6 +47,9 @@ class EntryFieldPeer : public QtPeer {
   std::optional<std::string> text() const override { return edit_->text().toStdString(); }
   void textChanged(const std::string& t) override {
     setTextAsProgram([&] { limit_->setText(QString::fromStdString(t)); });
+    // A text set by the program shows from its start, as a figure too long for its field shows
+    // its leading digits.
+    edit_->setCursorPosition(0);
     changed_ = false;
     // A status bar is named by its text: a new message is a new name, which is announced.
     if (statusLine_) {

@@ -1,3 +1,4 @@
+#include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
 #include <cstring>
@@ -357,3 +358,19 @@ TEST_F(Controls, LoweredTextLimitCutsTheTextOnAWholeCharacter) {
 }
 
 }  // namespace
+
+// A text longer than its field, set by the program, has the cursor at its start, so that the field
+// shows the start (the leading digits of a figure), wherever the field aligns it.
+TEST_F(Controls, AProgramTextTooLongForItsFieldHasTheCursorAtItsStart) {
+  USHORT id = 330;
+  for (const ULONG align : {ES_LEFT, ES_CENTER, ES_RIGHT}) {
+    const HWND field = WinCreateWindow(owner, WC_ENTRYFIELD, "", WS_VISIBLE | ES_MARGIN | align, 10,
+                                       10, 40, 20, owner, HWND_BOTTOM, ++id, nullptr, nullptr);
+    WinSetWindowText(field, "10,968,986.16 and more to come");
+    auto* edit = qobject_cast<QLineEdit*>(test::inputWidgetOf(field));
+    ASSERT_NE(edit, nullptr);
+    const QRect cursor = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    EXPECT_LT(cursor.left(), edit->width() / 4) << align;
+    WinDestroyWindow(field);
+  }
+}
