@@ -117,7 +117,9 @@ MRESULT EditPaymentsDialogProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       return nullptr;
     case WM_COMMAND:
       if (SHORT1FROMMP(mp1) == DID_OK_BUTTON) accept(hwnd, *ctx);
-      if (SHORT1FROMMP(mp1) == DID_CANCEL_BUTTON) WinDismissDlg(hwnd, DID_CANCEL_BUTTON);
+      // Escape comes as the desktop's own cancel command, which is "~Cancel" here.
+      if (SHORT1FROMMP(mp1) == DID_CANCEL_BUTTON || SHORT1FROMMP(mp1) == DID_CANCEL)
+        WinDismissDlg(hwnd, DID_CANCEL_BUTTON);
       return nullptr;
     case WM_HELP:
       displayHelp(hwnd, DLG_EDIT_PAYMENTS);

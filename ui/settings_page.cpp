@@ -413,6 +413,7 @@ MRESULT CreateSettingsDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
           confirmName(hwnd, *ctx);
           return nullptr;
         case DID_CANCEL_BUTTON:
+        case DID_CANCEL:  // Escape
           WinDismissDlg(hwnd, DID_CANCEL_BUTTON);
           return nullptr;
         default:
