@@ -72,6 +72,7 @@ HWND WinLoadDlg(HWND parent, HWND owner, PFNWP dlgProc, HMODULE module, ULONG id
     return NULLHANDLE;
   }
   if (parent == NULLHANDLE) parent = HWND_DESKTOP;
+  const HWND focusBefore = WinQueryFocus(HWND_DESKTOP);
   const QFont font = pm::dialogFont(t, parent);
   const pm::DialogUnits du = pm::unitsOf(font);
   const HWND frame =
@@ -81,7 +82,7 @@ HWND WinLoadDlg(HWND parent, HWND owner, PFNWP dlgProc, HMODULE module, ULONG id
   if (auto* peer = pm::qtPeerOf(frame)) peer->widget()->setFont(font);
   if (parent == HWND_DESKTOP) pm::makeTopLevel(frame, true);
   pm::applyPresentation(frame, t.presentation);
-  pm::registerDialog(frame);
+  pm::registerDialog(frame, focusBefore);
   WinSubclassWindow(frame, dlgProc ? dlgProc : WinDefDlgProc);
   if (!pm::createControls(frame, t, du)) {
     WinDestroyWindow(frame);
@@ -101,7 +102,7 @@ ULONG WinProcessDlg(HWND dlg) {
   }
   const HWND owner = pm::topLevelOf(WinQueryWindow(dlg, QW_OWNER));
   const bool disableOwner = owner && owner != dlg && WinIsWindowEnabled(owner);
-  const HWND focusBefore = WinQueryFocus(HWND_DESKTOP);
+  const HWND focusBefore = pm::focusBeforeDialog(dlg);
   if (disableOwner) WinEnableWindow(owner, FALSE);
   pm::setModal(dlg, true);
   // The owner is disabled and the keys are the dialog's: it becomes the active window, which the

@@ -18,6 +18,7 @@ struct DialogState {
   bool dismissed = false;
   ULONG result = DID_ERROR;
   HWND initialFocus = NULLHANDLE;
+  HWND focusBefore = NULLHANDLE;
 };
 
 std::mutex dialogsMutex;
@@ -33,11 +34,12 @@ auto withState(HWND dlg, F f) -> decltype(f(std::declval<DialogState&>())) {
 
 }  // namespace
 
-void registerDialog(HWND dlg) {
+void registerDialog(HWND dlg, HWND focusBefore) {
   std::lock_guard lock(dialogsMutex);
   // A dialog procedure may end its dialog without the default procedure hearing WM_DESTROY.
   std::erase_if(dialogs, [](const auto& d) { return !findWindow(d.first); });
   dialogs[dlg] = {};
+  dialogs[dlg].focusBefore = focusBefore;
 }
 
 void forgetDialog(HWND dlg) {
@@ -103,6 +105,12 @@ void returnToOwner(HWND owner, HWND focusBefore, HWND leaving) {
   // window gives the keys to when it is activated.
   if (auto w = findWindow(focus))
     if (auto* p = w->peer()) p->focusGained();
+}
+
+HWND focusBeforeDialog(HWND dlg) {
+  const HWND before = withState(dlg, [](DialogState& s) { return s.focusBefore; });
+  if (before && findWindow(before) && !isAncestorOrSelf(dlg, before)) return before;
+  return WinQueryFocus(HWND_DESKTOP);
 }
 
 void focusInitially(HWND dlg) {

@@ -8,7 +8,9 @@
 
 namespace pm {
 
-void registerDialog(HWND dlg);
+// `focusBefore` is where the focus was before the dialog was made: its procedure may move the
+// focus into it while it initialises, and the focus goes back there when it ends.
+void registerDialog(HWND dlg, HWND focusBefore = NULLHANDLE);
 void forgetDialog(HWND dlg);
 bool isDialog(HWND dlg);
 void setModal(HWND dlg, bool modal);
@@ -18,6 +20,8 @@ bool isDismissed(HWND dlg);
 // DID_ERROR when the dialog was not dismissed.
 ULONG dismissResult(HWND dlg);
 void setInitialFocus(HWND dlg, HWND control);
+// The focus before the dialog was made, when that was outside it; else the focus now.
+HWND focusBeforeDialog(HWND dlg);
 // Gives the focus to the initial control unless the dialog procedure put it inside already.
 void focusInitially(HWND dlg);
 

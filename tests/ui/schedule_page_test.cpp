@@ -275,6 +275,37 @@ TEST_F(SchedulePage, DeselectAndResetGoThroughTheWorker) {
     EXPECT_NEAR(r->line->column[kPlannedPayment], ctx().loan->payment, 0.005);
 }
 
+// The container keeps the keys after the dialog and after the worker's tasks the popup menu asks
+// for, as the page's UM_ACTIVATE gave them to it.
+TEST_F(SchedulePage, TheContainerHasTheFocusAgainAfterTheDialogAndTheTasks) {
+  const HWND cnr = ctx().scheduleContainer;
+  WinSendMsg(page(PAGE_SCHEDULE), UM_ACTIVATE, nullptr, nullptr);
+  dispatchPosted();
+  ASSERT_EQ(WinQueryFocus(HWND_DESKTOP), cnr);
+  for (auto* r : records(true))
+    select(r);
+  struct Step {
+    const char* name;
+    USHORT command;
+    USHORT button;  // of the dialog the command opens, or none
+  };
+  const Step steps[] = {
+      {"Edit cancelled", IDM_EDIT, DID_CANCEL_BUTTON},
+      {"Edit All", IDM_EDIT_ALL, DID_OK_BUTTON},
+      {"Deselect", IDM_DESELECT, 0},
+      {"Reset", IDM_RESET, 0},
+  };
+  for (const Step& s : steps) {
+    if (s.button) inDialog([&](HWND dlg) { click(dlg, s.button); });
+    command(s.command);
+    dispatchPosted();
+    EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), cnr) << s.name;
+    // The desktop activates the main window again in its own time.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return test::inputWidgetOf(cnr)->hasFocus(); }, 2000))
+        << s.name;
+  }
+}
+
 TEST(SplitBar, StandsFiveCharactersRightOfTheFirstTwoColumnsOrInTheMiddle) {
   const struct {
     LONG first, second, page, charWidth, position;
