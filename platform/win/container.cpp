@@ -202,6 +202,11 @@ MRESULT onChar(HWND hwnd, ContainerPeer& c, MPARAM mp1, MPARAM mp2) {
       notifyOwner(hwnd, CN_HELP, c.cursoredRecord());
       return MRFROMLONG(TRUE);
     }
+    // The keyboard's popup-menu key, besides the Menu key that Qt turns into a context menu.
+    if (vk == VK_F10 && (fs & KC_SHIFT)) {
+      notifyOwner(hwnd, CN_CONTEXTMENU, c.cursoredRecord());
+      return MRFROMLONG(TRUE);
+    }
   }
   const bool toOwner =
       (fs & KC_ALT) || ((fs & KC_VIRTUALKEY) && (vk == VK_TAB || vk == VK_BACKTAB || vk == VK_ESC));

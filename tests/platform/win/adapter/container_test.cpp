@@ -262,6 +262,24 @@ TEST_F(Container, RightButtonAsksForTheContextMenuWithTheRecordUnderIt) {
   EXPECT_EQ(noted.back().mp2, nullptr) << "below the last row there is no record";
 }
 
+// From the keyboard the popup menu is Shift+F10's (and the Menu key's), for the record under the
+// cursor; F10 alone is the action bar's.
+TEST_F(Container, ShiftF10AsksForTheContextMenuWithTheCursoredRecord) {
+  auto* first = fill(3);
+  QTableView* v = rightPane();
+  v->setFocus();
+  v->selectionModel()->setCurrentIndex(v->model()->index(1, 2), QItemSelectionModel::NoUpdate);
+  noted.clear();
+  QTest::keyClick(v, Qt::Key_F10, Qt::ShiftModifier);
+  ASSERT_EQ(noted.size(), 1u);
+  EXPECT_EQ(noted.back().code, CN_CONTEXTMENU);
+  EXPECT_EQ(noted.back().mp2, reinterpret_cast<PMINIRECORDCORE>(first)->preccNextRecord);
+  noted.clear();
+  QTest::keyClick(v, Qt::Key_F10);
+  for (const auto& n : noted)
+    EXPECT_NE(n.code, CN_CONTEXTMENU) << "F10 without Shift";
+}
+
 }  // namespace
 
 namespace {
