@@ -105,6 +105,11 @@ void updateStatus(HWND dlg, const AppContext& ctx) {
                   loan.complete && !loan.needsRecalculation);
 }
 
+// The fields a user types into.
+void selectFocusedText(HWND dlg) {
+  SelectShownText(dlg, {IDC_DESCRIPTION, IDC_AMOUNT, IDC_RATE, IDC_PAYMENT, IDC_BALLOON});
+}
+
 void fill(HWND dlg, const AppContext& ctx) {
   Loan& loan = *ctx.loan;
   WinSetDlgItemText(dlg, IDC_DESCRIPTION, loan.description);
@@ -117,6 +122,7 @@ void fill(HWND dlg, const AppContext& ctx) {
   showFigure(dlg, IDC_PAYMENT, loan.payment, kAmountDecimals);
   showFigure(dlg, IDC_BALLOON, loan.balloon, kAmountDecimals);
   updateStatus(dlg, ctx);
+  selectFocusedText(dlg);
 }
 
 // Both month spin buttons show the twelve month names.
@@ -378,6 +384,7 @@ MRESULT CalculatorPageProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       return nullptr;
     case UM_ACTIVATE:
       WinSetFocus(HWND_DESKTOP, WinWindowFromID(hwnd, IDC_AMOUNT));
+      selectFocusedText(hwnd);
       return nullptr;
     case UM_RELOAD:
       fill(hwnd, *ctx);

@@ -59,6 +59,13 @@ LONG shownPercent(double ratio) {
   return static_cast<LONG>(ratio * 100 + 0.01);
 }
 
+// The fields a user types into.
+void selectFocusedText(HWND dlg) {
+  SelectShownText(dlg, {IDC_HUSBAND_INCOME, IDC_WIFE_INCOME, IDC_DEBT_TEXT1, IDC_DEBT_TEXT2,
+                        IDC_DEBT_TEXT3, IDC_DEBT_AMOUNT1, IDC_DEBT_AMOUNT2, IDC_DEBT_AMOUNT3,
+                        IDC_QUALIFY_RATE, IDC_QUALIFY_YEARS});
+}
+
 void refreshRows(HWND dlg, const AppContext& ctx) {
   const AffordabilityWorksheet& w = *ctx.affordabilityWorksheet;
   for (int k = 0; k < kQualifyVisibleRows; ++k) {
@@ -85,6 +92,7 @@ void refresh(HWND dlg, const AppContext& ctx) {
   showAmount(dlg, IDC_QUALIFY_RATE, r.annualRate, 3);
   char years[12];
   WinSetDlgItemText(dlg, IDC_QUALIFY_YEARS, integerText(years, r.years));
+  selectFocusedText(dlg);
 }
 
 void scrollToTop(HWND dlg, AppContext& ctx) {
@@ -297,6 +305,7 @@ MRESULT QualifyPageProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       return nullptr;
     case UM_ACTIVATE:
       WinSetFocus(HWND_DESKTOP, WinWindowFromID(hwnd, IDC_HUSBAND_INCOME));
+      selectFocusedText(hwnd);
       return nullptr;
     case UM_RELOAD:
       scrollToTop(hwnd, *ctx);

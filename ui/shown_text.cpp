@@ -19,3 +19,11 @@ void ShowWholeText(HWND field, const char* text, SHORT typingLimit) {
   WinSetWindowText(field, text);
   WinSendMsg(field, EM_SETTEXTLIMIT, MPFROMSHORT(typingLimit), nullptr);
 }
+
+void SelectShownText(HWND dlg, std::initializer_list<USHORT> fields) {
+  const HWND focus = WinQueryFocus(HWND_DESKTOP);
+  if (!focus || WinQueryWindow(focus, QW_PARENT) != dlg) return;
+  for (USHORT id : fields)
+    if (WinQueryWindowUShortId(focus) == id)
+      WinSendMsg(focus, EM_SETSEL, MPFROM2SHORT(0, 99), nullptr);
+}

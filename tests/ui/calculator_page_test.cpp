@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <vector>
 
@@ -207,6 +208,55 @@ TEST_F(CalculatorPage, ASolvedFigureLongerThanATypedOneShowsWhole) {
   EXPECT_NEAR(loan().amount, 123456789, 0.01);
   EXPECT_EQ(text(IDC_AMOUNT), amountText(loan().amount, 2));
   EXPECT_EQ(text(IDC_AMOUNT).size(), 14u);
+}
+
+// Where the program puts the focus into the amount field, or fills the field while it has the
+// focus, the figure shown is selected: typing replaces it.
+TEST_F(CalculatorPage, TypingReplacesTheAmountWhereTheProgramLeavesTheFocus) {
+  const HWND nb = ctx().notebook;
+  struct Case {
+    const char* name;
+    std::function<void()> act;
+  };
+  const Case cases[] = {
+      {"File New from the menu",
+       [&] {
+         QAction* fileNew = menuAction("&New");
+         ASSERT_NE(fileNew, nullptr);
+         fileNew->trigger();
+         dispatchPosted();
+       }},
+      {"UM_ACTIVATE with the focus already there",
+       [&] {
+         QTest::keyClick(test::inputWidgetOf(item(IDC_AMOUNT)), Qt::Key_End);
+         WinSendMsg(calc, UM_ACTIVATE, nullptr, nullptr);
+       }},
+      {"the page filled again while the field has the focus",
+       [&] { WinSendMsg(calc, UM_RELOAD, nullptr, nullptr); }},
+      {"turning to the settings and back",
+       [&] {
+         WinSetFocus(HWND_DESKTOP, nb);
+         QTest::keyClick(test::inputWidgetOf(nb), Qt::Key_PageDown, Qt::ControlModifier);
+         dispatchPosted();
+         QTest::keyClick(test::inputWidgetOf(nb), Qt::Key_PageUp, Qt::ControlModifier);
+         dispatchPosted();
+       }},
+  };
+  for (const auto& c : cases) {
+    settled(5000, 7.25, 1);
+    WinSendMsg(calc, UM_ACTIVATE, nullptr, nullptr);
+    dispatchPosted();
+    c.act();
+    ASSERT_TRUE(waitForTasks()) << c.name;
+    dispatchPosted();
+    ASSERT_EQ(WinQueryFocus(HWND_DESKTOP), item(IDC_AMOUNT)) << c.name;
+    QWidget* input = test::inputWidgetOf(item(IDC_AMOUNT));
+    QTest::keyClicks(input, "100000");
+    QTest::keyClick(input, Qt::Key_Tab);
+    dispatchPosted();
+    EXPECT_EQ(loan().amount, 100000) << c.name;
+    EXPECT_EQ(text(IDC_AMOUNT), "100,000.00") << c.name;
+  }
 }
 
 // 100,000 at 100 % over 30 years: double precision cannot carry its repayment, so no solve

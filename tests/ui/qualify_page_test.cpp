@@ -74,6 +74,23 @@ TEST_F(QualifyPage, TheSameAmountTypedAgainOnlyReformatsIt) {
   EXPECT_FALSE(affordability().changed());
 }
 
+// An income longer than a user may type (9 characters) shows whole; the worksheet cleared while
+// the field has the focus leaves its figure selected, so that typing replaces it.
+TEST_F(QualifyPage, ALongIncomeShowsWholeAndAClearedOneIsTypedOver) {
+  open(PAGE_QUALIFY);
+  typeInto(IDC_HUSBAND_INCOME, "999999.99");
+  EXPECT_EQ(text(IDC_HUSBAND_INCOME), "999,999.99");
+  EXPECT_EQ(parseAmount(text(IDC_HUSBAND_INCOME).c_str()), affordability().record().husbandIncome);
+  WinSendMsg(dlg, UM_ACTIVATE, nullptr, nullptr);
+  WinSendMsg(dlg, UM_CLEAR, nullptr, nullptr);
+  ASSERT_EQ(WinQueryFocus(HWND_DESKTOP), item(IDC_HUSBAND_INCOME));
+  QWidget* input = test::inputWidgetOf(item(IDC_HUSBAND_INCOME));
+  QTest::keyClicks(input, "5000");
+  QTest::keyClick(input, Qt::Key_Tab);
+  dispatchPosted();
+  EXPECT_EQ(affordability().record().husbandIncome, 5000);
+}
+
 TEST_F(QualifyPage, RowsScrollOverTheFirstEightDebtLines) {
   open(PAGE_QUALIFY);
   for (int line = 0; line < AffordabilityRecord::kDebtLines; ++line) {
