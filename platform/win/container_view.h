@@ -57,6 +57,12 @@ class DetailView : public QTableView {
 
  protected:
   void paintEvent(QPaintEvent* e) override;
+  // Home and End go to the first and the last record, with Ctrl or without, in the column the
+  // cursor is in; the columns scroll with the scroll bar.
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+  // ... and show it even when the cursor is there already, scrolled out of sight; the key goes
+  // no further, so the owner's accelerators do not see it.
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   const RecordModel& model_;
@@ -73,6 +79,8 @@ class ContainerPeer : public QtPeer {
 
   RecordModel& model() { return model_; }
   QWidget* focusWidget() const override { return right_; }
+  // Ctrl+Home and Ctrl+End move to the first and the last record.
+  bool keepsKeyFromAccelerators(MPARAM mp1, MPARAM mp2) const override;
   void enabledChanged(bool enabled) override;
   // Lays out the title, the columns of both panes and the split bar from `info` and `fields`.
   void applyInfo();
@@ -86,6 +94,7 @@ class ContainerPeer : public QtPeer {
 
  private:
   void watchView(QTableView* v);
+  int titleWidth(const QString& title) const;
   int automaticWidth(const FIELDINFO& f, const QFontMetrics& fm) const;
   void selectionChanged(const QItemSelection& on, const QItemSelection& off);
 
