@@ -1,6 +1,7 @@
 #include "platform/win/container_view.h"
 
 #include <QAccessibleWidget>
+#include <QFocusEvent>
 #include <QGlyphRun>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -256,6 +257,46 @@ void DetailView::paintEvent(QPaintEvent* e) {
     const int x = columnViewportPosition(c) + columnWidth(c) - 1;
     if (x >= area.left() && x <= area.right()) p.drawLine(x, area.top(), x, area.bottom());
   }
+  const QModelIndex cursored = currentIndex();
+  if (!hasFocus() || !cursored.isValid()) return;
+  QPen dotted(palette().color(QPalette::WindowText));
+  dotted.setStyle(Qt::DotLine);
+  p.setPen(dotted);
+  p.drawRect(rowRect(cursored.row()).adjusted(0, 0, -1, -1));
+}
+
+// The row across the columns this pane shows, in viewport coordinates.
+QRect DetailView::rowRect(int row) const {
+  int left = -1;
+  int right = -1;
+  for (int c = 0; c < model_.columnCount({}); ++c) {
+    if (isColumnHidden(c)) continue;
+    const int x = columnViewportPosition(c);
+    if (left < 0) left = x;
+    right = x + columnWidth(c);
+  }
+  if (left < 0) return {};
+  return {left, rowViewportPosition(row), right - left, rowHeight(row)};
+}
+
+void DetailView::updateRow(int row) {
+  if (row >= 0) viewport()->update(rowRect(row));
+}
+
+void DetailView::focusInEvent(QFocusEvent* e) {
+  QTableView::focusInEvent(e);
+  updateRow(currentIndex().row());
+}
+
+void DetailView::focusOutEvent(QFocusEvent* e) {
+  QTableView::focusOutEvent(e);
+  updateRow(currentIndex().row());
+}
+
+void DetailView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  QTableView::currentChanged(current, previous);
+  updateRow(previous.row());
+  updateRow(current.row());
 }
 
 ContainerPeer::ContainerPeer(HWND hwnd, QWidget* parent, ULONG style)
@@ -285,7 +326,7 @@ ContainerPeer::ContainerPeer(HWND hwnd, QWidget* parent, ULONG style)
   for (DetailView* v : {left_, right_}) {
     v->setModel(&model_);
     // A bold title for every column that holds a selected row would be wider than the column
-    // was made for; the focus shows as the ring around the container.
+    // was made for; the focus shows as the outline of the cursored record.
     v->horizontalHeader()->setHighlightSections(false);
     v->verticalHeader()->hide();
     v->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

@@ -63,8 +63,16 @@ class DetailView : public QTableView {
   // ... and show it even when the cursor is there already, scrolled out of sight; the key goes
   // no further, so the owner's accelerators do not see it.
   void keyPressEvent(QKeyEvent* e) override;
+  // The cursored record is outlined while the pane has the focus: the ring around the
+  // container falls outside a page that the container fills.
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
  private:
+  QRect rowRect(int row) const;
+  void updateRow(int row);
+
   const RecordModel& model_;
 };
 

@@ -510,3 +510,30 @@ TEST_F(Container, ColumnTitlesLookTheSameWithARowSelectedAndTheFocusInside) {
 }
 
 }  // namespace
+
+namespace {
+
+// While the container has the focus its cursored record is outlined, and nothing else changes.
+TEST_F(Container, TheCursoredRecordIsOutlinedWhileTheContainerHasTheFocus) {
+  fill(5);
+  QTableView* v = rightPane();
+  v->setCurrentIndex(v->model()->index(2, 3));
+  v->setFocus();
+  QApplication::processEvents();
+  ASSERT_TRUE(v->hasFocus());
+  const QImage focused = v->viewport()->grab().toImage();
+  v->clearFocus();
+  QApplication::processEvents();
+  const QImage unfocused = v->viewport()->grab().toImage();
+  const QRect row(0, v->rowViewportPosition(2), focused.width(), v->rowHeight(2));
+  int outline = 0;
+  int elsewhere = 0;
+  for (int y = 0; y < focused.height(); ++y)
+    for (int x = 0; x < focused.width(); ++x)
+      if (focused.pixelColor(x, y) != unfocused.pixelColor(x, y))
+        ++(row.contains(x, y) ? outline : elsewhere);
+  EXPECT_GT(outline, v->columnWidth(2)) << "a line along the cursored row";
+  EXPECT_EQ(elsewhere, 0);
+}
+
+}  // namespace
