@@ -1,6 +1,7 @@
 #include "platform/help/help_window.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QUrl>
@@ -75,6 +76,14 @@ USHORT HelpWindow::currentPanel() const {
 
 QString HelpWindow::shownText() const {
   return text_->toPlainText();
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(e);
 }
 
 void HelpWindow::go(Page p) {

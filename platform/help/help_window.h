@@ -9,6 +9,7 @@
 
 #include "platform/help/help_library.h"
 
+class QKeyEvent;
 class QTextBrowser;
 class QPushButton;
 
@@ -28,6 +29,10 @@ class HelpWindow : public QWidget {
   // The panel shown, 0 for the contents and the index.
   USHORT currentPanel() const;
   QString shownText() const;
+
+ protected:
+  // Escape closes the window, as it leaves any other window of the program.
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   struct Page {
