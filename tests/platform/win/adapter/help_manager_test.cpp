@@ -90,6 +90,7 @@ TEST_F(HelpManager, EscapeClosesTheHelpWindow) {
   WinSendMsg(help, HM_DISPLAY_HELP, MPFROMSHORT(100), MPFROMSHORT(HM_RESOURCEID));
   pm::HelpWindow* shown = window();
   ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(QTest::qWaitForWindowActive(shown)) << "the keys go to the help window";
   QWidget* const focusable[] = {shown->findChild<QTextBrowser*>(),
                                 shown->findChild<QPushButton*>()};
   for (QWidget* w : focusable) {
