@@ -636,7 +636,8 @@ TEST_F(CalculatorPage, ASavedLoanNamesTheLastSolve) {
     kSchedule,
     kQualify,
     kMethod,
-    kSaveAndReopen
+    kSaveAndReopen,
+    kLetterA
   };
   struct Case {
     const char* name;
@@ -662,6 +663,9 @@ TEST_F(CalculatorPage, ASavedLoanNamesTheLastSolve) {
        {kLoan, kPayment, kAmount, kSaveAndReopen, kPayment},
        0},
       {"payment, saved and reopened", {kLoan, kPayment, kSaveAndReopen}, 0},
+      // The mnemonic leaves the focus on "~Payment", and on a button a letter is the mnemonic of
+      // its button even without Alt: an "a" typed then is "~Amount".
+      {"payment, then an \"a\" typed on its button", {kLoan, kPayment, kLetterA}, 1},
   };
   const auto alt = [&](Qt::Key key) {
     WinSetFocus(HWND_DESKTOP, item(IDC_DESCRIPTION));
@@ -739,6 +743,11 @@ TEST_F(CalculatorPage, ASavedLoanNamesTheLastSolve) {
               Qt::Key_Down);
           dispatchPosted();
           turnTo(PAGE_CALCULATOR);
+          break;
+        case kLetterA:
+          ASSERT_EQ(WinQueryFocus(HWND_DESKTOP), item(IDC_PAYMENT_BUTTON));
+          QTest::keyClick(test::inputWidgetOf(item(IDC_PAYMENT_BUTTON)), Qt::Key_A);
+          dispatchPosted();
           break;
         case kSaveAndReopen:
           saveAs();
