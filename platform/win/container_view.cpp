@@ -365,13 +365,6 @@ void ContainerPeer::watchView(QTableView* v) {
                    [this, h, v](QPoint p) { notifyOwner(h, CN_CONTEXTMENU, recordAt(v, p)); });
 }
 
-bool ContainerPeer::keepsKeyFromAccelerators(MPARAM mp1, MPARAM mp2) const {
-  const USHORT fs = CHARMSG_FS(mp1);
-  const USHORT vk = CHARMSG_VKEY(mp2);
-  return (fs & KC_VIRTUALKEY) && (fs & KC_CTRL) && !(fs & KC_ALT) &&
-         (vk == VK_HOME || vk == VK_END);
-}
-
 PMINIRECORDCORE ContainerPeer::recordAt(const QTableView* view, QPoint p) const {
   const QModelIndex i = view->indexAt(p);
   return i.isValid() ? records.at(i.row()) : nullptr;
