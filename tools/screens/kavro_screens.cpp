@@ -26,7 +26,7 @@ constexpr int kExitFailed = 1;
 constexpr int kExitWrongUse = 2;
 // A run takes a second or two; one that has not ended by then waits for something that will
 // not come.
-constexpr int kWatchdogMilliseconds = 20000;
+constexpr int kWatchdogMilliseconds = 60000;
 
 const char* const kPageNames[kPageCount] = {
     "welcome",       "calculator", "settings", "schedule", "worksheets", "qualify",
