@@ -51,12 +51,12 @@ ScheduleRecord* paymentRecord(HWND cnr, std::int32_t number) {
   return nullptr;
 }
 
-void select(HWND cnr, ScheduleRecord* record, bool on) {
-  WinSendMsg(cnr, CM_SETRECORDEMPHASIS, record, MPFROM2SHORT(on, CRA_SELECTED));
+void select(HWND cnr, ScheduleRecord* record) {
+  WinSendMsg(cnr, CM_SETRECORDEMPHASIS, record, MPFROM2SHORT(TRUE, CRA_SELECTED));
 }
 
 // The line selected alone, "Edit" chosen in the popup menu (which posts its command to the
-// page), the dialog answered, and the line deselected again with a second click.
+// page) and the dialog answered; the edit removes the selection again.
 bool editPayment(ScreenSession& session, EditPaymentsAnswerer& answerer, std::int32_t number,
                  EditPaymentsAnswer answer, std::string& problem) {
   const HWND cnr = session.context().scheduleContainer;
@@ -65,12 +65,11 @@ bool editPayment(ScreenSession& session, EditPaymentsAnswerer& answerer, std::in
     problem = "the schedule has no payment " + std::to_string(number);
     return false;
   }
-  select(cnr, record, true);
+  select(cnr, record);
   WinPostMsg(session.page(PAGE_SCHEDULE), WM_COMMAND, MPFROMSHORT(IDM_EDIT),
              MPFROM2SHORT(CMDSRC_MENU, FALSE));
   answerer.answerNext(answer);
   session.settle();
-  select(cnr, record, false);
   if (answer.given) return true;
   problem = "no Edit Payments dialog came up for payment " + std::to_string(number);
   return false;
