@@ -1,7 +1,7 @@
 // kavro_screens: renders the main window of kavro on each of its twelve notebook pages into PNG
 // files, headless, so that the program can be looked at without a desktop. The pages show the
-// worked loan, typed in and solved, and the schedule page once more with two payment edits;
-// `kavro_screens --help` tells the rest.
+// worked loan, typed in and solved, the worksheets filled in for a household, and the schedule
+// page once more with two payment edits; `kavro_screens --help` tells the rest.
 #include <QApplication>
 #include <QDir>
 #include <QTimer>
@@ -18,6 +18,7 @@
 #include "ui/app_context.h"
 #include "ui/page_index.h"
 #include "ui/program.h"
+#include "worked_household.h"
 #include "worked_loan.h"
 
 namespace {
@@ -58,7 +59,9 @@ class PictureRun {
   bool render() {
     if (!session_.settle() || !session_.activate()) return fail("the main window did not come up");
     std::string problem;
-    if (!options_.bare && !enterWorkedLoan(session_, problem)) return fail(problem);
+    if (!options_.bare &&
+        (!enterWorkedLoan(session_, problem) || !enterWorkedHousehold(session_, problem)))
+      return fail(problem);
     bool written = true;
     for (ULONG i = 0; i < kPageCount; ++i) {
       if (!session_.turnTo(i)) return fail("the program ended early");
@@ -70,9 +73,8 @@ class PictureRun {
     return save("schedule-edited") && written;
   }
 
-  // Ends the program as the desktop's close does, the loan left as saved so that nothing asks.
+  // Ends the program as the desktop's close does.
   void close(Program& program) {
-    session_.context().loan->changed = false;
     WinSendMsg(session_.context().clientWindow, WM_CLOSE, nullptr, nullptr);
     program.run();
   }
@@ -101,7 +103,10 @@ int render(const ScreenOptions& options) {
   const ScratchProfile profile;
   // No box may wait for a person here, and none is expected.
   int boxes = 0;
-  pm::setMessageBoxHook([&boxes](const pm::MessageBoxRequest& r) {
+  bool closing = false;
+  pm::setMessageBoxHook([&boxes, &closing](const pm::MessageBoxRequest& r) {
+    // The offer to save the work typed in at the end is declined.
+    if (closing) return ULONG{MBID_NO};
     std::fprintf(stderr, "kavro_screens: a message box: %s: %s\n", r.title.c_str(), r.text.c_str());
     ++boxes;
     return ULONG{MBID_OK};
@@ -119,6 +124,7 @@ int render(const ScreenOptions& options) {
   watchdog.start(kWatchdogMilliseconds);
   PictureRun run(program, options);
   const bool rendered = run.render();
+  closing = true;
   run.close(program);
   pm::setMessageBoxHook({});
   return rendered && boxes == 0 ? 0 : kExitFailed;

@@ -19,9 +19,13 @@ The loan is typed into the calculator page and solved with "~Payment", as a user
 payment of 888.49; "~Interest" then shows the total interest, 661.85. For schedule-edited.png
 payment 3 is selected and doubled, then payment 5 is given a late charge of 15.00, each through
 the popup menu's "Edit" and the Edit Payments dialog; the planned columns show the result.
+The worksheets are filled in for a household: incomes of 3,000 and 2,000 with a car contract of
+300 a month on the qualify page (a maximum loan of 173,994.61); bills of 600 a month on an
+income of 2,000, balances of 4,500 paid at 300 a month and 1,000 in cash on the vulnerability
+page.
 
 Options:
-  --bare            the program as it starts: no loan, an empty schedule, no schedule-edited.png
+  --bare            the program as it starts: no loan, empty worksheets, no schedule-edited.png
   --language E|F|G  the English (default), French or German resource module
   -h, --help        this text
 
