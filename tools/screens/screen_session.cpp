@@ -125,6 +125,14 @@ std::string ScreenSession::textOf(HWND window) {
   return text;
 }
 
+bool ScreenSession::shows(HWND window, const char* expected, const char* what,
+                          std::string& problem) {
+  const std::string shown = textOf(window);
+  if (shown == expected) return true;
+  problem = std::string(what) + " shows \"" + shown + "\", not " + expected;
+  return false;
+}
+
 bool ScreenSession::savePicture(const std::string& file) {
   QApplication::processEvents();
   QWidget* window = pm::qtPeerOf(program_.frame())->widget();

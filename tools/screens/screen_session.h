@@ -38,6 +38,8 @@ class ScreenSession {
   void click(HWND button);
   // The text of a window, as WinQueryWindowText gives it.
   static std::string textOf(HWND window);
+  // Whether the window shows `expected`; if not, `problem` says what `what` shows instead.
+  static bool shows(HWND window, const char* expected, const char* what, std::string& problem);
 
   // The main window as it shows now, into a PNG file.
   bool savePicture(const std::string& file);

@@ -1,5 +1,6 @@
 #include "worked_household.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "platform/win/pm_window.h"
@@ -22,13 +23,6 @@ void typeAll(ScreenSession& session, HWND page, std::initializer_list<Typed> fig
   session.settle();
 }
 
-bool shows(HWND page, USHORT id, const char* expected, const char* what, std::string& problem) {
-  const std::string shown = ScreenSession::textOf(WinWindowFromID(page, id));
-  if (shown == expected) return true;
-  problem = std::string(what) + " shows \"" + shown + "\", not " + expected;
-  return false;
-}
-
 }  // namespace
 
 bool enterWorkedHousehold(ScreenSession& session, std::string& problem) {
@@ -36,7 +30,8 @@ bool enterWorkedHousehold(ScreenSession& session, std::string& problem) {
   const HWND qualify = session.page(PAGE_QUALIFY);
   typeAll(session, qualify,
           {{IDC_HUSBAND_INCOME, "3000"}, {IDC_WIFE_INCOME, "2000"}, {IDC_DEBT_AMOUNT1, "300"}});
-  if (!shows(qualify, IDC_MAX_AMOUNT, "173,994.61", "the maximum loan amount", problem))
+  if (!ScreenSession::shows(WinWindowFromID(qualify, IDC_MAX_AMOUNT), "173,994.61",
+                            "the maximum loan amount", problem))
     return false;
   if (!session.turnTo(PAGE_VULNERABILITY)) return false;
   const HWND vulnerability = session.page(PAGE_VULNERABILITY);
@@ -46,5 +41,6 @@ bool enterWorkedHousehold(ScreenSession& session, std::string& problem) {
            {IDC_REMAINING_BALANCES, "4500"},
            {IDC_PAID_MONTHLY, "300"},
            {IDC_CASH, "1000"}});
-  return shows(vulnerability, IDC_MONTHS_TO_PAY, "15", "the months to pay off", problem);
+  return ScreenSession::shows(WinWindowFromID(vulnerability, IDC_MONTHS_TO_PAY), "15",
+                              "the months to pay off", problem);
 }

@@ -33,13 +33,6 @@ void spinDownTo(ScreenSession& session, HWND spin, LONG value) {
     session.pressDown(spin);
 }
 
-bool shows(HWND field, const char* expected, const char* what, std::string& problem) {
-  const std::string shown = ScreenSession::textOf(field);
-  if (shown == expected) return true;
-  problem = std::string(what) + " shows \"" + shown + "\", not " + expected;
-  return false;
-}
-
 ScheduleRecord* paymentRecord(HWND cnr, std::int32_t number) {
   MRESULT r = WinSendMsg(cnr, CM_QUERYRECORD, nullptr, MPFROM2SHORT(CMA_FIRST, CMA_ITEMORDER));
   while (r && r != reinterpret_cast<MRESULT>(-1)) {
@@ -106,9 +99,9 @@ bool enterWorkedLoan(ScreenSession& session, std::string& problem) {
     problem = "the dates typed did not reach the loan";
     return false;
   }
-  if (!shows(item(IDC_PAYMENT), "888.49", "the payment", problem)) return false;
+  if (!ScreenSession::shows(item(IDC_PAYMENT), "888.49", "the payment", problem)) return false;
   session.click(item(IDC_INTEREST_BUTTON));
-  return shows(item(IDC_INTEREST), "661.85", "the total interest", problem);
+  return ScreenSession::shows(item(IDC_INTEREST), "661.85", "the total interest", problem);
 }
 
 bool editWorkedSchedule(ScreenSession& session, EditPaymentsAnswerer& answerer,
