@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <utility>
 
 #include "platform/win/button.h"
 #include "platform/win/pm_queue.h"
@@ -37,21 +38,19 @@ void give(HWND dlg, EditPaymentsAnswer& answer) {
 
 MRESULT AnswererProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   if (msg != UM_ANSWER_EDIT_PAYMENTS) return WinDefWindowProc(hwnd, msg, mp1, mp2);
-  auto* answer = static_cast<EditPaymentsAnswer*>(mp1);
-  const ULONG round = LONGFROMMP(mp2);
-  if (const HWND dlg = shownEditPaymentsDialog())
-    give(dlg, *answer);
-  else if (round < kRounds)
-    WinPostMsg(hwnd, UM_ANSWER_EDIT_PAYMENTS, answer, MPFROMLONG(round + 1));
+  auto* answerer = static_cast<EditPaymentsAnswerer*>(WinQueryWindowPtr(hwnd, 0));
+  if (answerer && !answerer->answerShownDialog())
+    WinPostMsg(hwnd, UM_ANSWER_EDIT_PAYMENTS, nullptr, nullptr);
   return nullptr;
 }
 
 }  // namespace
 
 EditPaymentsAnswerer::EditPaymentsAnswerer() {
-  WinRegisterClass(NULLHANDLE, kAnswererClass, AnswererProc, 0, 0);
+  WinRegisterClass(NULLHANDLE, kAnswererClass, AnswererProc, 0, sizeof(void*));
   window_ = WinCreateWindow(HWND_OBJECT, kAnswererClass, "", 0, 0, 0, 0, 0, HWND_OBJECT,
                             HWND_BOTTOM, 0, nullptr, nullptr);
+  if (window_) WinSetWindowPtr(window_, 0, this);
 }
 
 EditPaymentsAnswerer::~EditPaymentsAnswerer() {
@@ -59,5 +58,18 @@ EditPaymentsAnswerer::~EditPaymentsAnswerer() {
 }
 
 void EditPaymentsAnswerer::answerNext(EditPaymentsAnswer& answer) {
-  WinPostMsg(window_, UM_ANSWER_EDIT_PAYMENTS, &answer, MPFROMLONG(0));
+  pending_ = &answer;
+  rounds_ = 0;
+  WinPostMsg(window_, UM_ANSWER_EDIT_PAYMENTS, nullptr, nullptr);
+}
+
+bool EditPaymentsAnswerer::answerShownDialog() {
+  if (!pending_) return true;
+  if (const HWND dlg = shownEditPaymentsDialog()) {
+    give(dlg, *std::exchange(pending_, nullptr));
+    return true;
+  }
+  if (++rounds_ < kRounds) return false;
+  pending_ = nullptr;
+  return true;
 }

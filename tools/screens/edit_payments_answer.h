@@ -19,9 +19,17 @@ class EditPaymentsAnswerer {
   EditPaymentsAnswerer(const EditPaymentsAnswerer&) = delete;
   EditPaymentsAnswerer& operator=(const EditPaymentsAnswerer&) = delete;
 
-  // Before the command that runs the dialog: the answer it gets. `answer` must live until then.
+  // Before the command that runs the dialog: the answer it gets, until withdrawn.
   void answerNext(EditPaymentsAnswer& answer);
+  // After it: an answer no dialog took is not given to a later one.
+  void withdraw() { pending_ = nullptr; }
+
+  // For the answerer's window: gives the pending answer to the dialog shown, if any; false while
+  // one waits for its dialog.
+  bool answerShownDialog();
 
  private:
   HWND window_ = NULLHANDLE;
+  EditPaymentsAnswer* pending_ = nullptr;
+  ULONG rounds_ = 0;
 };

@@ -63,6 +63,7 @@ bool editPayment(ScreenSession& session, EditPaymentsAnswerer& answerer, std::in
              MPFROM2SHORT(CMDSRC_MENU, FALSE));
   answerer.answerNext(answer);
   session.settle();
+  answerer.withdraw();
   if (answer.given) return true;
   problem = "no Edit Payments dialog came up for payment " + std::to_string(number);
   return false;
