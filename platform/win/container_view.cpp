@@ -13,6 +13,7 @@
 #include <QStyleOption>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
+#include <utility>
 #include <vector>
 
 #include "platform/win/accessibility.h"
@@ -345,6 +346,13 @@ ContainerPeer::ContainerPeer(HWND hwnd, QWidget* parent, ULONG style)
                    left_->verticalScrollBar(), &QScrollBar::setValue);
   QObject::connect(left_->verticalScrollBar(), &QScrollBar::valueChanged,
                    right_->verticalScrollBar(), &QScrollBar::setValue);
+  // Each pane lays itself out late; a range that grows after the other pane scrolled past its
+  // old end takes that pane's place again, or the rows would stay out of step.
+  for (auto [self, other] : {std::pair{left_, right_}, std::pair{right_, left_}}) {
+    QObject::connect(self->verticalScrollBar(), &QScrollBar::rangeChanged, self, [self, other] {
+      self->verticalScrollBar()->setValue(other->verticalScrollBar()->value());
+    });
+  }
   left_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   QObject::connect(
       left_->selectionModel(), &QItemSelectionModel::selectionChanged,
