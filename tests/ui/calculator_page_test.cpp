@@ -1,28 +1,43 @@
 // The calculator page in the running program: what typing into its fields and spin buttons
 // commits into the loan, its solve buttons and status texts, Clear through the worker, and Reset
 // Dates. Keys are real key events on the page's widgets.
+#include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 #include "engine/amount_text.h"
 #include "engine/date.h"
 #include "engine/loan.h"
+#include "engine/payment_edit.h"
+#include "engine/schedule.h"
+#include "engine/schedule_line.h"
 #include "engine/solver.h"
+#include "platform/win/alarm.h"
 #include "platform/win/button.h"
 #include "platform/win/entry_field.h"
 #include "platform/win/pm_queue.h"
 #include "platform/win/pm_window.h"
+#include "platform/win/qt_peer.h"
 #include "platform/win/spin_button.h"
 #include "program_fixture.h"
 #include "qt_fixture.h"
@@ -65,6 +80,11 @@ class CalculatorPage : public test::ProgramTest {
     WinSetFocus(HWND_DESKTOP, item(id));
     QWidget* input = test::inputWidgetOf(item(id));
     if (auto* edit = qobject_cast<QLineEdit*>(input)) edit->selectAll();
+    // A leading '\b' is Backspace.
+    if (*typed == '\b') {
+      QTest::keyClick(input, Qt::Key_Backspace);
+      ++typed;
+    }
     QTest::keyClicks(input, typed);
     QTest::keyClick(input, Qt::Key_Tab);
     dispatchPosted();
@@ -573,6 +593,513 @@ TEST_F(CalculatorPage, ASavedLoanReopensAndMatchesTheCommandLinesFile) {
   EXPECT_EQ(text(IDC_AMOUNT), "10,000.00");
   EXPECT_EQ(loan().loanDate, Date(1, 1, 1996));
   EXPECT_EQ(spin(IDC_START_MONTH), 1);
+}
+
+// The worked loan's schedule edited as a user edits it: a click on a payment's row, a right click
+// for the popup menu, "Edit" there, and the Edit Payments dialog answered with the mouse and keys.
+class WorkedLoanEdits : public CalculatorPage {
+ protected:
+  // What the user does in the next Edit Payments dialog: the kind clicked, the late charges
+  // typed over (none leaves them), then "~Ok".
+  struct Answer {
+    USHORT kind;
+    const char* lateCharges;
+  };
+  static constexpr const char* kLoanOptions =
+      "--amount 10000 --rate 12 --years 1 --loan-date 01/01/1996 --first-payment 02/01/1996";
+  static constexpr const char* kEditOptions = " --edit 3:x2 --edit 5:x1:late=15";
+
+  void SetUp() override {
+    CalculatorPage::SetUp();
+    dialogDriver_ = std::make_unique<QTimer>();
+    QObject::connect(dialogDriver_.get(), &QTimer::timeout, [this] { answerShownDialog(); });
+    dialogDriver_->start(5);
+  }
+  void TearDown() override {
+    dialogDriver_.reset();
+    CalculatorPage::TearDown();
+  }
+  QTableView* scheduleView() {
+    return test::widgetOf(ctx().scheduleContainer)->findChild<QTableView*>("rightPane");
+  }
+  // The row of payment n, or -1.
+  int rowOfPayment(int n) {
+    const QAbstractItemModel* rows = scheduleView()->model();
+    for (int r = 0; r < rows->rowCount(); ++r)
+      if (rows->data(rows->index(r, 1)).toString().trimmed() == QString::number(n)) return r;
+    return -1;
+  }
+  QPoint pointOfRow(int row) {
+    QTableView* view = scheduleView();
+    return view->visualRect(view->model()->index(row, 2)).center();
+  }
+  void clickRow(int row) {
+    QTest::mouseClick(scheduleView()->viewport(), Qt::LeftButton, {}, pointOfRow(row));
+    dispatchPosted();
+  }
+  // A right click on the row opens the popup menu; a click on `item` chooses it.
+  void chooseFromPopup(int row, const QString& item) {
+    QWidget* viewport = scheduleView()->viewport();
+    const QPoint at = pointOfRow(row);
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &rightClick);
+    dispatchPosted();
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "no popup menu";
+    QAction* chosen = nullptr;
+    for (QAction* a : menu->actions())
+      if (a->text() == item) chosen = a;
+    ASSERT_NE(chosen, nullptr) << item.toStdString();
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+    // The command is posted; the dialog it runs dispatches in its own loop what else is posted.
+    ASSERT_TRUE(dispatchUntil([&] { return answers_.empty(); })) << "no dialog answered";
+    ASSERT_TRUE(waitForTasks());
+  }
+  // Payment n alone selected and edited through the popup menu.
+  void editPayment(int n, Answer answer) {
+    const int row = rowOfPayment(n);
+    ASSERT_GE(row, 0) << "payment " << n;
+    clickRow(row);
+    ASSERT_TRUE(scheduleView()->selectionModel()->isRowSelected(row));
+    answers_.push_back(answer);
+    chooseFromPopup(row, "Edit");
+    EXPECT_FALSE(scheduleView()->selectionModel()->isRowSelected(row))
+        << "the edit removes the selection";
+  }
+  // Doubles payment 3 and puts a late charge of 15 on payment 5.
+  void makeTheTwoEdits() {
+    turnTo(PAGE_SCHEDULE);
+    ASSERT_TRUE(waitForTasks());
+    editPayment(3, {IDC_PAYMENT_X2, nullptr});
+    editPayment(5, {IDC_PAYMENT_X1, "15"});
+  }
+  // The planned columns the page shows, row by row against `kavro-cli schedule --csv`: a column
+  // that the line's kind fills shows the command line's figure, the others are empty.
+  void expectPlannedColumnsAsTheCommandLine(const std::string& options) {
+    const auto expected = commandLineSchedule(options);
+    const QAbstractItemModel* rows = scheduleView()->model();
+    ASSERT_EQ(rows->rowCount() + 1, static_cast<int>(expected.size())) << "one row per line";
+    for (int r = 0; r < rows->rowCount(); ++r) {
+      const auto& line = expected[static_cast<std::size_t>(r) + 1];
+      ASSERT_EQ(line.size(), 12u);
+      const std::vector<int> filled = plannedColumnsOf(std::stoi(line[0]));
+      EXPECT_EQ(withoutCommas(rows->data(rows->index(r, 0)).toString()), line[1]) << "row " << r;
+      for (int c = 0; c < 5; ++c) {
+        const std::string shown = withoutCommas(rows->data(rows->index(r, 2 + c)).toString());
+        const bool isFilled = std::find(filled.begin(), filled.end(), c) != filled.end();
+        EXPECT_EQ(shown, isFilled ? line[7 + static_cast<std::size_t>(c)] : "")
+            << "row " << r << ", planned column " << c;
+      }
+    }
+  }
+  // Of the planned payment, late charge, interest, sum and balance, those a line kind shows.
+  static std::vector<int> plannedColumnsOf(int kind) {
+    switch (kind) {
+      case kLoanLine:
+        return {4};
+      case kOddDaysLine:
+        return {1, 2, 3, 4};
+      case kPaymentLine:
+        return {0, 1, 2, 3, 4};
+      case kYearLine:
+        return {2};
+      case kTotalLine:
+        return {3};
+      default:
+        return {};
+    }
+  }
+
+ private:
+  void answerShownDialog() {
+    if (answers_.empty()) return;
+    HWND dlg = NULLHANDLE;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      const HWND h = w->property(pm::kHwndProperty).toUInt();
+      if (h && w->isVisible() && WinQueryWindowUShortId(h) == DLG_EDIT_PAYMENTS) dlg = h;
+    }
+    if (!dlg) return;
+    const Answer answer = answers_.front();
+    answers_.pop_front();
+    qobject_cast<QAbstractButton*>(test::widgetOf(WinWindowFromID(dlg, answer.kind)))->click();
+    if (answer.lateCharges) {
+      auto* field =
+          qobject_cast<QLineEdit*>(test::inputWidgetOf(WinWindowFromID(dlg, IDC_LATE_CHARGES)));
+      field->selectAll();
+      QTest::keyClicks(field, answer.lateCharges);
+    }
+    qobject_cast<QAbstractButton*>(test::widgetOf(WinWindowFromID(dlg, DID_OK_BUTTON)))->click();
+  }
+  std::deque<Answer> answers_;
+  std::unique_ptr<QTimer> dialogDriver_;
+};
+
+TEST_F(WorkedLoanEdits, TheEditedScheduleShowsWhatTheCommandLineGives) {
+  typeWorkedLoan();
+  ASSERT_EQ(text(IDC_PAYMENT), "888.49");
+  makeTheTwoEdits();
+  ASSERT_EQ(loan().edits.count, 2);
+  const PaymentEdit* doubled = findEdit(loan(), 3);
+  const PaymentEdit* late = findEdit(loan(), 5);
+  ASSERT_NE(doubled, nullptr);
+  ASSERT_NE(late, nullptr);
+  EXPECT_EQ(doubled->kind, kEditPaymentX2);
+  EXPECT_EQ(late->kind, kEditPaymentX1);
+  EXPECT_DOUBLE_EQ(late->lateCharge, 15);
+  expectPlannedColumnsAsTheCommandLine(std::string(kLoanOptions) + kEditOptions);
+  // The figures of the worked example, as the page shows them.
+  const QAbstractItemModel* rows = scheduleView()->model();
+  EXPECT_EQ(rows->data(rows->index(rowOfPayment(3), 2)).toString(), "1,776.98");
+  EXPECT_EQ(rows->data(rows->index(rowOfPayment(4), 4)).toString(), "67.22");
+  EXPECT_EQ(rows->data(rows->index(rowOfPayment(5), 3)).toString(), "15.00");
+  EXPECT_EQ(rows->data(rows->index(rowOfPayment(11), 2)).toString(), "822.00");
+  EXPECT_EQ(rows->data(rows->index(rows->rowCount() - 1, 5)).toString(), "580.36");
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(WorkedLoanEdits, ASavedEditedLoanMatchesTheCommandLinesFileAndReopensWithItsEdits) {
+  typeWorkedLoan();
+  press(IDC_INTEREST_BUTTON);
+  ASSERT_EQ(text(IDC_INTEREST), "661.85");
+  makeTheTwoEdits();
+  ASSERT_EQ(loan().edits.count, 2);
+  // Back on the calculator page, where the File menu saves (the schedule page's only prints).
+  turnTo(PAGE_CALCULATOR);
+  const std::string saved = pathIn("edited.kav");
+  answerFileDialogs({saved});
+  QAction* saveAs = menuAction("Sav&e As");
+  ASSERT_NE(saveAs, nullptr);
+  saveAs->trigger();
+  dispatchPosted();
+  ASSERT_TRUE(waitForTasks());
+  ASSERT_TRUE(std::filesystem::exists(saved));
+
+  const std::string cli = std::filesystem::canonical("/proc/self/exe").parent_path() / "kavro-cli";
+  const std::string written = pathIn("cli.kav");
+  ASSERT_EQ(
+      std::system(
+          (cli + " save " + kLoanOptions + kEditOptions + " " + written + " >/dev/null").c_str()),
+      0);
+  // The loan's records with its edits, up to the worksheets': the same bytes but for the
+  // changed flag.
+  const std::vector<char> program = bytesOf(saved);
+  const std::vector<char> commandLine = bytesOf(written);
+  const std::size_t loanEnd = loanRecordsEnd(program);
+  ASSERT_GT(loanEnd, 0u);
+  ASSERT_EQ(loanRecordsEnd(commandLine), loanEnd);
+  ASSERT_EQ(program.size(), commandLine.size());
+  const std::size_t changedFlag = loanPayloadAt(program) + 2;
+  for (std::size_t k = 0; k < loanEnd; ++k) {
+    if (k == changedFlag) continue;
+    EXPECT_EQ(program[k], commandLine[k]) << "byte " << k;
+  }
+
+  // Cleared, and opened again from the recent-file menu: the edits are back in the schedule.
+  press(DID_CLEAR);
+  ASSERT_TRUE(waitForTasks());
+  ASSERT_EQ(loan().edits.count, 0);
+  QAction* recent = recentFileAction(1);
+  ASSERT_NE(recent, nullptr);
+  recent->trigger();
+  dispatchPosted();
+  ASSERT_TRUE(waitForTasks());
+  EXPECT_EQ(text(IDC_PAYMENT), "888.49");
+  EXPECT_EQ(loan().edits.count, 2);
+  turnTo(PAGE_SCHEDULE);
+  ASSERT_TRUE(waitForTasks());
+  expectPlannedColumnsAsTheCommandLine(std::string(kLoanOptions) + kEditOptions);
+}
+
+// The month spin buttons choose among the month names: letters go to the first month they begin
+// (the one shown, when it does), letters no month begins beep, and the field holds nothing else.
+struct MonthTypingCase {
+  const char* name;
+  const char* typed;  // over the selected text; '\b' is Backspace
+  const char* shown;
+  std::size_t beeps;
+};
+
+const MonthTypingCase kMonthTypingCases[] = {
+    {"one letter", "f", "February", 0},
+    {"letters that tell March from May", "may", "May", 0},
+    {"the month shown, when it begins so", "j", "January", 0},
+    {"upper case", "DEC", "December", 0},
+    {"letters no month begins", "xyz", "January", 3},
+    {"a letter too many", "jx", "January", 1},
+    {"Backspace takes a letter back", "jul\bn", "June", 0},
+};
+
+TEST_F(CalculatorPage, TheMonthSpinButtonsTypeAheadOverTheMonthNames) {
+  for (const auto& c : kMonthTypingCases) {
+    loan().setLoanDate(Date(1, 10, 1996));
+    WinSendMsg(calc, UM_RELOAD, nullptr, nullptr);
+    alarms.clear();
+    WinSetFocus(HWND_DESKTOP, item(IDC_LOAN_MONTH));
+    QWidget* input = test::inputWidgetOf(item(IDC_LOAN_MONTH));
+    QTest::keyClick(input, Qt::Key_A, Qt::ControlModifier);
+    for (const char* k = c.typed; *k; ++k) {
+      if (*k == '\b')
+        QTest::keyClick(input, Qt::Key_Backspace);
+      else
+        QTest::keyClicks(input, QString(QChar(*k)));
+    }
+    EXPECT_EQ(text(IDC_LOAN_MONTH), c.shown) << c.name;
+    EXPECT_EQ(alarms, std::vector<ULONG>(c.beeps, WA_WARNING)) << c.name;
+    QTest::keyClick(input, Qt::Key_Tab);
+    dispatchPosted();
+    Date expected(1, 10, 1996);
+    expected.setMonth(static_cast<int>(spin(IDC_LOAN_MONTH)) + 1);
+    EXPECT_EQ(text(IDC_LOAN_MONTH), c.shown) << c.name;
+    EXPECT_EQ(loan().loanDate, expected) << c.name << ": leaving commits the month shown";
+  }
+  // Text put there by the mouse (a paste) gives way to the month.
+  WinSetFocus(HWND_DESKTOP, item(IDC_START_MONTH));
+  auto* field = qobject_cast<QLineEdit*>(test::inputWidgetOf(item(IDC_START_MONTH)));
+  ASSERT_NE(field, nullptr);
+  const std::string before = text(IDC_START_MONTH);
+  QGuiApplication::clipboard()->setText(QStringLiteral("Smarch"));
+  field->selectAll();
+  field->paste();
+  EXPECT_EQ(text(IDC_START_MONTH), before);
+}
+
+// Ctrl+A selects the whole text of every field that takes typing, spin buttons' included, and
+// what is typed then replaces it.
+struct SelectAllCase {
+  const char* name;
+  USHORT field;
+  const char* typed;
+  const char* shown;  // after leaving the field
+};
+
+const SelectAllCase kSelectAllCases[] = {
+    {"description", IDC_DESCRIPTION, "Boat", "Boat"},
+    {"amount", IDC_AMOUNT, "2500", "2,500.00"},
+    {"rate", IDC_RATE, "9", "9.000"},
+    {"balloon", IDC_BALLOON, "100", "100.00"},
+    {"day of the loan date", IDC_LOAN_DAY, "20", "20"},
+    {"year of the loan date", IDC_LOAN_YEAR, "1997", "1997"},
+    {"month of the loan date", IDC_LOAN_MONTH, "jun", "June"},
+    {"years of the period", IDC_PERIOD_YEARS, "30", "30"},
+};
+
+TEST_F(CalculatorPage, CtrlASelectsTheWholeTextOfAField) {
+  typeInto(IDC_DESCRIPTION, "Car loan");
+  typeInto(IDC_AMOUNT, "1234");
+  loan().setLoanDate(Date(3, 15, 1996));
+  WinSendMsg(calc, UM_RELOAD, nullptr, nullptr);
+  for (const auto& c : kSelectAllCases) {
+    WinSetFocus(HWND_DESKTOP, item(c.field));
+    auto* edit = qobject_cast<QLineEdit*>(test::inputWidgetOf(item(c.field)));
+    ASSERT_NE(edit, nullptr) << c.name;
+    edit->deselect();
+    edit->setCursorPosition(1);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_FALSE(edit->text().isEmpty()) << c.name;
+    EXPECT_EQ(edit->selectedText(), edit->text()) << c.name;
+    QTest::keyClicks(edit, c.typed);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    dispatchPosted();
+    EXPECT_EQ(text(c.field), c.shown) << c.name;
+  }
+  EXPECT_TRUE(alarms.empty());
+}
+
+// The total interest shown belongs to the figures it was computed from: an edit that leaves the
+// loan to be recalculated shows "0.00" there, as a solve does, until "~Interest" is pressed again.
+TEST_F(CalculatorPage, AnEditThatNeedsRecalculationClearsTheTotalInterestShown) {
+  struct Case {
+    const char* name;
+    std::function<void()> edit;
+    bool clears;
+  };
+  const Case cases[] = {
+      // The rate field judges a digit as if inserted before the selected text, so the old rate
+      // goes first.
+      {"a new rate", [&] { typeInto(IDC_RATE, "\b10"); }, true},
+      {"a new amount", [&] { typeInto(IDC_AMOUNT, "20000"); }, true},
+      {"a new payment", [&] { typeInto(IDC_PAYMENT, "900"); }, true},
+      {"a longer period", [&] { typeInto(IDC_PERIOD_YEARS, "2"); }, true},
+      {"a spin of the months",
+       [&] {
+         WinSetFocus(HWND_DESKTOP, item(IDC_PERIOD_MONTHS));
+         QTest::keyClick(test::inputWidgetOf(item(IDC_PERIOD_MONTHS)), Qt::Key_Up);
+         dispatchPosted();
+       },
+       true},
+      {"another first payment day", [&] { typeInto(IDC_START_DAY, "28"); }, true},
+      {"the same rate typed again", [&] { typeInto(IDC_RATE, "\b12.000"); }, false},
+      {"a description", [&] { typeInto(IDC_DESCRIPTION, "Car"); }, false},
+  };
+  for (const auto& c : cases) {
+    settled(10000, 12, 1);
+    press(IDC_INTEREST_BUTTON);
+    const std::string interest = text(IDC_INTEREST);
+    ASSERT_NE(interest, "0.00") << c.name;
+    c.edit();
+    EXPECT_EQ(text(IDC_INTEREST), c.clears ? "0.00" : interest) << c.name;
+    EXPECT_EQ(pageStatus(), c.clears ? "Needs to be recalculated." : "All values are valid.")
+        << c.name;
+    EXPECT_TRUE(alarms.empty()) << c.name;
+    if (!c.clears) continue;
+    // Solving again and pressing "~Interest" shows the new figures' total interest.
+    WinSetFocus(HWND_DESKTOP, item(IDC_DESCRIPTION));
+    QTest::keyClick(test::inputWidgetOf(item(IDC_DESCRIPTION)), Qt::Key_P, Qt::AltModifier);
+    dispatchPosted();
+    EXPECT_EQ(text(IDC_INTEREST), "0.00") << c.name;
+    press(IDC_INTEREST_BUTTON);
+    Loan reference = loan();
+    EXPECT_EQ(text(IDC_INTEREST), amountText(currentTotalInterest(reference), 2)) << c.name;
+  }
+}
+
+// What a saved loan says it was last solved for (the "C" record's byte 4): the last solve the
+// user ran, whatever came between it and the save.
+TEST_F(CalculatorPage, ASavedLoanNamesTheLastSolve) {
+  enum Step {
+    kLoan,
+    kPayment,
+    kAmount,
+    kBalloon,
+    kInterest,
+    kNewRate,
+    kClear,
+    kNew,
+    kSchedule,
+    kQualify,
+    kMethod,
+    kSaveAndReopen,
+    kLetterA
+  };
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+    int solved;  // 0 payment, 1 amount, 2 balloon, 3 none
+  };
+  const Case cases[] = {
+      {"a payment solve", {kLoan, kPayment}, 0},
+      {"an amount solve", {kLoan, kPayment, kAmount}, 1},
+      {"a balloon solve", {kLoan, kPayment, kBalloon}, 2},
+      {"amount, then payment", {kLoan, kPayment, kAmount, kPayment}, 0},
+      {"balloon, then payment", {kLoan, kBalloon, kPayment}, 0},
+      {"payment, then the interest", {kLoan, kPayment, kInterest}, 0},
+      {"payment, then a new rate", {kLoan, kPayment, kNewRate}, 0},
+      {"amount, Clear, payment", {kLoan, kPayment, kAmount, kClear, kLoan, kPayment}, 0},
+      {"amount, File New, payment", {kLoan, kPayment, kAmount, kNew, kLoan, kPayment}, 0},
+      {"nothing since Clear", {kLoan, kAmount, kClear, kLoan}, 3},
+      {"nothing since File New", {kLoan, kAmount, kNew, kLoan}, 3},
+      {"payment, then the schedule", {kLoan, kPayment, kSchedule}, 0},
+      {"payment, then the qualify page", {kLoan, kPayment, kQualify}, 0},
+      {"payment, then another method", {kLoan, kPayment, kMethod}, 0},
+      {"amount, then saved, reopened and solved for the payment",
+       {kLoan, kPayment, kAmount, kSaveAndReopen, kPayment},
+       0},
+      {"payment, saved and reopened", {kLoan, kPayment, kSaveAndReopen}, 0},
+      // The mnemonic leaves the focus on "~Payment", and on a button a letter is the mnemonic of
+      // its button even without Alt: an "a" typed then is "~Amount".
+      {"payment, then an \"a\" typed on its button", {kLoan, kPayment, kLetterA}, 1},
+  };
+  const auto alt = [&](Qt::Key key) {
+    WinSetFocus(HWND_DESKTOP, item(IDC_DESCRIPTION));
+    QTest::keyClick(test::inputWidgetOf(item(IDC_DESCRIPTION)), key, Qt::AltModifier);
+    dispatchPosted();
+  };
+  const auto trigger = [&](const char* menuText) {
+    QAction* action = menuAction(menuText);
+    ASSERT_NE(action, nullptr) << menuText;
+    action->trigger();
+    dispatchPosted();
+    ASSERT_TRUE(waitForTasks());
+  };
+  int saves = 0;
+  const auto saveAs = [&] {
+    const std::string name = pathIn("solved" + std::to_string(++saves) + ".kav");
+    answerFileDialogs({name});
+    trigger("Sav&e As");
+    return name;
+  };
+  const auto typeOnPage = [&](ULONG index, USHORT id, const char* typed) {
+    turnTo(index);
+    const HWND field = WinWindowFromID(page(index), id);
+    WinSetFocus(HWND_DESKTOP, field);
+    QTest::keyClicks(test::inputWidgetOf(field), typed);
+    QTest::keyClick(test::inputWidgetOf(field), Qt::Key_Tab);
+    dispatchPosted();
+    turnTo(PAGE_CALCULATOR);
+  };
+  for (const auto& c : cases) {
+    trigger("&New");
+    for (const Step step : c.steps) {
+      switch (step) {
+        case kLoan:
+          typeInto(IDC_AMOUNT, "10000");
+          typeInto(IDC_RATE, "12");
+          typeInto(IDC_PERIOD_YEARS, "1");
+          typeInto(IDC_PAYMENT, "900");
+          break;
+        case kPayment:
+          alt(Qt::Key_P);
+          break;
+        case kAmount:
+          alt(Qt::Key_A);
+          break;
+        case kBalloon:
+          alt(Qt::Key_B);
+          break;
+        case kInterest:
+          alt(Qt::Key_I);
+          break;
+        case kNewRate:
+          typeInto(IDC_RATE, "11");
+          break;
+        case kClear:
+          press(DID_CLEAR);
+          ASSERT_TRUE(waitForTasks());
+          break;
+        case kNew:
+          trigger("&New");
+          break;
+        case kSchedule:
+          turnTo(PAGE_SCHEDULE);
+          ASSERT_TRUE(waitForTasks());
+          turnTo(PAGE_CALCULATOR);
+          break;
+        case kQualify:
+          typeOnPage(PAGE_QUALIFY, IDC_HUSBAND_INCOME, "4000");
+          break;
+        case kMethod:
+          turnTo(PAGE_SETTINGS);
+          WinSetFocus(HWND_DESKTOP, WinWindowFromID(page(PAGE_SETTINGS), IDC_COMPOUNDING));
+          QTest::keyClick(
+              test::inputWidgetOf(WinWindowFromID(page(PAGE_SETTINGS), IDC_COMPOUNDING)),
+              Qt::Key_Down);
+          dispatchPosted();
+          turnTo(PAGE_CALCULATOR);
+          break;
+        case kLetterA:
+          ASSERT_EQ(WinQueryFocus(HWND_DESKTOP), item(IDC_PAYMENT_BUTTON));
+          QTest::keyClick(test::inputWidgetOf(item(IDC_PAYMENT_BUTTON)), Qt::Key_A);
+          dispatchPosted();
+          break;
+        case kSaveAndReopen:
+          saveAs();
+          trigger("&New");
+          {
+            QAction* recent = recentFileAction(1);
+            ASSERT_NE(recent, nullptr);
+            recent->trigger();
+            dispatchPosted();
+            ASSERT_TRUE(waitForTasks());
+          }
+          break;
+      }
+    }
+    EXPECT_EQ(loan().solvedFigure, c.solved) << c.name;
+    const std::vector<char> file = bytesOf(saveAs());
+    const std::size_t at = loanPayloadAt(file) + 4;
+    ASSERT_LT(at, file.size()) << c.name;
+    EXPECT_EQ(static_cast<unsigned char>(file[at]), c.solved) << c.name;
+  }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <QMenu>
+#include <QPushButton>
 #include <QScreen>
 #include <QStringList>
 #include <QTest>
@@ -84,6 +85,30 @@ TEST_F(HelpManager, DisplaysPanelsWithTitlesAndGoesBackAndForward) {
   WinSendMsg(help, HM_HELP_CONTENTS, nullptr, nullptr);
   EXPECT_EQ(window()->currentPanel(), 0);
   EXPECT_TRUE(window()->shownText().contains("Calculator page"));
+}
+
+// Escape leaves the help window wherever its focus is: in the panel or on a button. Other keys
+// leave it open.
+TEST_F(HelpManager, EscapeClosesTheHelpWindow) {
+  WinSendMsg(help, HM_DISPLAY_HELP, MPFROMSHORT(100), MPFROMSHORT(HM_RESOURCEID));
+  pm::HelpWindow* shown = window();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(QTest::qWaitForWindowActive(shown)) << "the keys go to the help window";
+  QWidget* const focusable[] = {shown->findChild<QTextBrowser*>(),
+                                shown->findChild<QPushButton*>()};
+  for (QWidget* w : focusable) {
+    ASSERT_NE(w, nullptr);
+    WinSendMsg(help, HM_DISPLAY_HELP, MPFROMSHORT(100), MPFROMSHORT(HM_RESOURCEID));
+    ASSERT_TRUE(shown->isVisible());
+    QTest::keyClick(w, Qt::Key_Escape, Qt::ShiftModifier);
+    QTest::keyClick(w, Qt::Key_Down);
+    EXPECT_TRUE(shown->isVisible()) << w->metaObject()->className();
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_FALSE(shown->isVisible()) << w->metaObject()->className();
+  }
+  // F1 shows it again.
+  WinSendMsg(help, HM_DISPLAY_HELP, MPFROMSHORT(100), MPFROMSHORT(HM_RESOURCEID));
+  EXPECT_EQ(window(), shown);
 }
 
 TEST_F(HelpManager, MissingPanelTellsTheApplication) {
