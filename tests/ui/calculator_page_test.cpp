@@ -758,6 +758,53 @@ TEST_F(CalculatorPage, TheMonthSpinButtonsTypeAheadOverTheMonthNames) {
   EXPECT_EQ(text(IDC_START_MONTH), before);
 }
 
+// A click into the month or a spin leaves the cursor after the whole month shown; a letter typed
+// then starts the type-ahead over rather than beep.
+TEST_F(CalculatorPage, ALetterAfterAClickOrASpinChoosesTheMonthItBegins) {
+  struct Case {
+    const char* name;
+    std::function<void(QLineEdit*)> enter;
+    const char* typed;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"a click at the end of the month",
+       [](QLineEdit* field) {
+         QTest::mouseClick(field, Qt::LeftButton, {},
+                           QPoint(field->width() - 2, field->height() / 2));
+       },
+       "f", "February"},
+      {"a spin down to December", [](QLineEdit* field) { QTest::keyClick(field, Qt::Key_Down); },
+       "ma", "March"},
+      {"a click, then a letter no month begins",
+       [](QLineEdit* field) {
+         QTest::mouseClick(field, Qt::LeftButton, {},
+                           QPoint(field->width() - 2, field->height() / 2));
+       },
+       "x", "January"},
+  };
+  for (const auto& c : cases) {
+    loan().setLoanDate(Date(1, 10, 1996));
+    WinSendMsg(calc, UM_RELOAD, nullptr, nullptr);
+    WinSetFocus(HWND_DESKTOP, item(IDC_DESCRIPTION));
+    auto* field = qobject_cast<QLineEdit*>(test::inputWidgetOf(item(IDC_LOAN_MONTH)));
+    ASSERT_NE(field, nullptr) << c.name;
+    WinSetFocus(HWND_DESKTOP, item(IDC_LOAN_MONTH));
+    field->deselect();
+    c.enter(field);
+    dispatchPosted();
+    ASSERT_FALSE(field->hasSelectedText()) << c.name;
+    ASSERT_EQ(field->cursorPosition(), field->text().size()) << c.name;
+    alarms.clear();
+    QTest::keyClicks(field, c.typed);
+    EXPECT_EQ(text(IDC_LOAN_MONTH), c.shown) << c.name;
+    const bool begins = std::string(c.shown) != "January";
+    EXPECT_EQ(alarms, std::vector<ULONG>(begins ? 0 : 1, WA_WARNING)) << c.name;
+    QTest::keyClick(field, Qt::Key_Tab);
+    dispatchPosted();
+  }
+}
+
 // Ctrl+A selects the whole text of every field that takes typing, spin buttons' included, and
 // what is typed then replaces it.
 struct SelectAllCase {
