@@ -437,6 +437,25 @@ std::size_t loanPayloadAt(const std::vector<char>& file) {
   return at + 3;
 }
 
+// A file the program saved against the one `kavro-cli save OPTIONS` writes to `written`: the
+// loan's records, up to the worksheets', are the same bytes but for the changed flag.
+void expectLoanRecordsAsTheCommandLineSaves(const std::string& saved, const std::string& options,
+                                            const std::string& written) {
+  const std::string cli = std::filesystem::canonical("/proc/self/exe").parent_path() / "kavro-cli";
+  ASSERT_EQ(std::system((cli + " save " + options + " " + written + " >/dev/null").c_str()), 0);
+  const std::vector<char> program = bytesOf(saved);
+  const std::vector<char> commandLine = bytesOf(written);
+  const std::size_t loanEnd = loanRecordsEnd(program);
+  ASSERT_GT(loanEnd, 0u);
+  ASSERT_EQ(loanRecordsEnd(commandLine), loanEnd);
+  ASSERT_EQ(program.size(), commandLine.size());
+  const std::size_t changedFlag = loanPayloadAt(program) + 2;
+  for (std::size_t k = 0; k < loanEnd; ++k) {
+    if (k == changedFlag) continue;
+    EXPECT_EQ(program[k], commandLine[k]) << "byte " << k;
+  }
+}
+
 TEST_F(CalculatorPage, ASavedLoanReopensAndMatchesTheCommandLinesFile) {
   typeWorkedLoan();
   ASSERT_EQ(text(IDC_PAYMENT), "888.49");
@@ -452,28 +471,11 @@ TEST_F(CalculatorPage, ASavedLoanReopensAndMatchesTheCommandLinesFile) {
   ASSERT_TRUE(waitForTasks());
   ASSERT_TRUE(std::filesystem::exists(saved));
 
-  const std::string cli = std::filesystem::canonical("/proc/self/exe").parent_path() / "kavro-cli";
-  const std::string written = pathIn("cli.kav");
-  ASSERT_EQ(std::system((cli +
-                         " save --amount 10000 --rate 12 --years 1 --loan-date 01/01/1996 "
-                         "--first-payment 02/01/1996 " +
-                         written + " >/dev/null")
-                            .c_str()),
-            0);
-  // The loan's records, up to the worksheets': the same bytes but for the changed flag. (The
-  // worksheets differ by design: the qualify page names the first three debts, the command line
-  // saves them reset.)
-  const std::vector<char> program = bytesOf(saved);
-  const std::vector<char> commandLine = bytesOf(written);
-  const std::size_t loanEnd = loanRecordsEnd(program);
-  ASSERT_GT(loanEnd, 0u);
-  ASSERT_EQ(loanRecordsEnd(commandLine), loanEnd);
-  ASSERT_EQ(program.size(), commandLine.size());
-  const std::size_t changedFlag = loanPayloadAt(program) + 2;
-  for (std::size_t k = 0; k < loanEnd; ++k) {
-    if (k == changedFlag) continue;
-    EXPECT_EQ(program[k], commandLine[k]) << "byte " << k;
-  }
+  // The worksheets differ by design: the qualify page names the first three debts, the command
+  // line saves them reset.
+  expectLoanRecordsAsTheCommandLineSaves(
+      saved, "--amount 10000 --rate 12 --years 1 --loan-date 01/01/1996 --first-payment 02/01/1996",
+      pathIn("cli.kav"));
 
   // The recent-file menu opens it again into a cleared calculator.
   press(DID_CLEAR);
@@ -669,25 +671,9 @@ TEST_F(WorkedLoanEdits, ASavedEditedLoanMatchesTheCommandLinesFileAndReopensWith
   ASSERT_TRUE(waitForTasks());
   ASSERT_TRUE(std::filesystem::exists(saved));
 
-  const std::string cli = std::filesystem::canonical("/proc/self/exe").parent_path() / "kavro-cli";
-  const std::string written = pathIn("cli.kav");
-  ASSERT_EQ(
-      std::system(
-          (cli + " save " + kLoanOptions + kEditOptions + " " + written + " >/dev/null").c_str()),
-      0);
-  // The loan's records with its edits, up to the worksheets': the same bytes but for the
-  // changed flag.
-  const std::vector<char> program = bytesOf(saved);
-  const std::vector<char> commandLine = bytesOf(written);
-  const std::size_t loanEnd = loanRecordsEnd(program);
-  ASSERT_GT(loanEnd, 0u);
-  ASSERT_EQ(loanRecordsEnd(commandLine), loanEnd);
-  ASSERT_EQ(program.size(), commandLine.size());
-  const std::size_t changedFlag = loanPayloadAt(program) + 2;
-  for (std::size_t k = 0; k < loanEnd; ++k) {
-    if (k == changedFlag) continue;
-    EXPECT_EQ(program[k], commandLine[k]) << "byte " << k;
-  }
+  // The loan's records with its edits.
+  expectLoanRecordsAsTheCommandLineSaves(saved, std::string(kLoanOptions) + kEditOptions,
+                                         pathIn("cli.kav"));
 
   // Cleared, and opened again from the recent-file menu: the edits are back in the schedule.
   press(DID_CLEAR);
