@@ -93,8 +93,14 @@ Verdict judgeRate(const FieldState& s, char c) {
   }
   if (!isDigit(c)) return Verdict::kDrop;
   std::string prospective = s.text;
-  const auto p = static_cast<std::size_t>(std::clamp<int>(s.first, 0, int(s.text.size())));
-  if (s.insertMode || p == prospective.size())
+  const auto size = static_cast<int>(s.text.size());
+  const auto p = static_cast<std::size_t>(std::clamp(std::min(s.first, s.last), 0, size));
+  const auto end = static_cast<std::size_t>(std::clamp(std::max(s.first, s.last), 0, size));
+  // A digit typed over a selection replaces it, in either mode, so the rate judged is the one the
+  // field then shows.
+  if (end > p)
+    prospective.replace(p, end - p, 1, c);
+  else if (s.insertMode || p == prospective.size())
     prospective.insert(p, 1, c);
   else
     prospective[p] = c;

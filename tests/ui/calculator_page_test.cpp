@@ -80,11 +80,6 @@ class CalculatorPage : public test::ProgramTest {
     WinSetFocus(HWND_DESKTOP, item(id));
     QWidget* input = test::inputWidgetOf(item(id));
     if (auto* edit = qobject_cast<QLineEdit*>(input)) edit->selectAll();
-    // A leading '\b' is Backspace.
-    if (*typed == '\b') {
-      QTest::keyClick(input, Qt::Key_Backspace);
-      ++typed;
-    }
     QTest::keyClicks(input, typed);
     QTest::keyClick(input, Qt::Key_Tab);
     dispatchPosted();
@@ -842,9 +837,7 @@ TEST_F(CalculatorPage, AnEditThatNeedsRecalculationClearsTheTotalInterestShown) 
     bool clears;
   };
   const Case cases[] = {
-      // The rate field judges a digit as if inserted before the selected text, so the old rate
-      // goes first.
-      {"a new rate", [&] { typeInto(IDC_RATE, "\b10"); }, true},
+      {"a new rate typed over the old", [&] { typeInto(IDC_RATE, "10"); }, true},
       {"a new amount", [&] { typeInto(IDC_AMOUNT, "20000"); }, true},
       {"a new payment", [&] { typeInto(IDC_PAYMENT, "900"); }, true},
       {"a longer period", [&] { typeInto(IDC_PERIOD_YEARS, "2"); }, true},
@@ -856,7 +849,7 @@ TEST_F(CalculatorPage, AnEditThatNeedsRecalculationClearsTheTotalInterestShown) 
        },
        true},
       {"another first payment day", [&] { typeInto(IDC_START_DAY, "28"); }, true},
-      {"the same rate typed again", [&] { typeInto(IDC_RATE, "\b12.000"); }, false},
+      {"the same rate typed again", [&] { typeInto(IDC_RATE, "12.000"); }, false},
       {"a description", [&] { typeInto(IDC_DESCRIPTION, "Car"); }, false},
   };
   for (const auto& c : cases) {
