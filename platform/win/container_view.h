@@ -61,7 +61,7 @@ class DetailView : public QTableView {
   // cursor is in; the columns scroll with the scroll bar.
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
   // ... and show it even when the cursor is there already, scrolled out of sight; the key goes
-  // no further, so the owner's accelerators do not see it.
+  // no further than the pane. (A frame's accelerators see the keys before the pane does.)
   void keyPressEvent(QKeyEvent* e) override;
   // The cursored record is outlined while the pane has the focus: the ring around the
   // container falls outside a page that the container fills.

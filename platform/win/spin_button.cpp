@@ -124,10 +124,16 @@ class SpinPeer : public QtPeer {
   int typedLength() const {
     return edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition();
   }
-  // Shows the entry that begins with the typed characters and one more, the one shown when it
-  // does, else the first; the rest of it stays selected. False when no entry begins so.
+  // Shows the entry that begins with the typed characters and one more; when none does, the
+  // character starts the type-ahead over (a click or a spin leaves the cursor after the whole
+  // text). False when no entry begins so either.
   bool typeAhead(QChar c) {
     const QString typed = edit_->text().left(typedLength()) + c;
+    return showEntryBeginning(typed) || (typed.size() > 1 && showEntryBeginning(QString(c)));
+  }
+  // Shows the entry that begins with `typed`, the one shown when it does, else the first; the
+  // rest of it stays selected.
+  bool showEntryBeginning(const QString& typed) {
     const auto begins = [&](LONG i) {
       return QString::fromStdString(array_[static_cast<std::size_t>(i)])
           .startsWith(typed, Qt::CaseInsensitive);

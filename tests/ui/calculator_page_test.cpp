@@ -80,11 +80,6 @@ class CalculatorPage : public test::ProgramTest {
     WinSetFocus(HWND_DESKTOP, item(id));
     QWidget* input = test::inputWidgetOf(item(id));
     if (auto* edit = qobject_cast<QLineEdit*>(input)) edit->selectAll();
-    // A leading '\b' is Backspace.
-    if (*typed == '\b') {
-      QTest::keyClick(input, Qt::Key_Backspace);
-      ++typed;
-    }
     QTest::keyClicks(input, typed);
     QTest::keyClick(input, Qt::Key_Tab);
     dispatchPosted();
@@ -542,6 +537,25 @@ std::size_t loanPayloadAt(const std::vector<char>& file) {
   return at + 3;
 }
 
+// A file the program saved against the one `kavro-cli save OPTIONS` writes to `written`: the
+// loan's records, up to the worksheets', are the same bytes but for the changed flag.
+void expectLoanRecordsAsTheCommandLineSaves(const std::string& saved, const std::string& options,
+                                            const std::string& written) {
+  const std::string cli = std::filesystem::canonical("/proc/self/exe").parent_path() / "kavro-cli";
+  ASSERT_EQ(std::system((cli + " save " + options + " " + written + " >/dev/null").c_str()), 0);
+  const std::vector<char> program = bytesOf(saved);
+  const std::vector<char> commandLine = bytesOf(written);
+  const std::size_t loanEnd = loanRecordsEnd(program);
+  ASSERT_GT(loanEnd, 0u);
+  ASSERT_EQ(loanRecordsEnd(commandLine), loanEnd);
+  ASSERT_EQ(program.size(), commandLine.size());
+  const std::size_t changedFlag = loanPayloadAt(program) + 2;
+  for (std::size_t k = 0; k < loanEnd; ++k) {
+    if (k == changedFlag) continue;
+    EXPECT_EQ(program[k], commandLine[k]) << "byte " << k;
+  }
+}
+
 TEST_F(CalculatorPage, ASavedLoanReopensAndMatchesTheCommandLinesFile) {
   typeWorkedLoan();
   ASSERT_EQ(text(IDC_PAYMENT), "888.49");
@@ -557,28 +571,11 @@ TEST_F(CalculatorPage, ASavedLoanReopensAndMatchesTheCommandLinesFile) {
   ASSERT_TRUE(waitForTasks());
   ASSERT_TRUE(std::filesystem::exists(saved));
 
-  const std::string cli = std::filesystem::canonical("/proc/self/exe").parent_path() / "kavro-cli";
-  const std::string written = pathIn("cli.kav");
-  ASSERT_EQ(std::system((cli +
-                         " save --amount 10000 --rate 12 --years 1 --loan-date 01/01/1996 "
-                         "--first-payment 02/01/1996 " +
-                         written + " >/dev/null")
-                            .c_str()),
-            0);
-  // The loan's records, up to the worksheets': the same bytes but for the changed flag. (The
-  // worksheets differ by design: the qualify page names the first three debts, the command line
-  // saves them reset.)
-  const std::vector<char> program = bytesOf(saved);
-  const std::vector<char> commandLine = bytesOf(written);
-  const std::size_t loanEnd = loanRecordsEnd(program);
-  ASSERT_GT(loanEnd, 0u);
-  ASSERT_EQ(loanRecordsEnd(commandLine), loanEnd);
-  ASSERT_EQ(program.size(), commandLine.size());
-  const std::size_t changedFlag = loanPayloadAt(program) + 2;
-  for (std::size_t k = 0; k < loanEnd; ++k) {
-    if (k == changedFlag) continue;
-    EXPECT_EQ(program[k], commandLine[k]) << "byte " << k;
-  }
+  // The worksheets differ by design: the qualify page names the first three debts, the command
+  // line saves them reset.
+  expectLoanRecordsAsTheCommandLineSaves(
+      saved, "--amount 10000 --rate 12 --years 1 --loan-date 01/01/1996 --first-payment 02/01/1996",
+      pathIn("cli.kav"));
 
   // The recent-file menu opens it again into a cleared calculator.
   press(DID_CLEAR);
@@ -774,25 +771,9 @@ TEST_F(WorkedLoanEdits, ASavedEditedLoanMatchesTheCommandLinesFileAndReopensWith
   ASSERT_TRUE(waitForTasks());
   ASSERT_TRUE(std::filesystem::exists(saved));
 
-  const std::string cli = std::filesystem::canonical("/proc/self/exe").parent_path() / "kavro-cli";
-  const std::string written = pathIn("cli.kav");
-  ASSERT_EQ(
-      std::system(
-          (cli + " save " + kLoanOptions + kEditOptions + " " + written + " >/dev/null").c_str()),
-      0);
-  // The loan's records with its edits, up to the worksheets': the same bytes but for the
-  // changed flag.
-  const std::vector<char> program = bytesOf(saved);
-  const std::vector<char> commandLine = bytesOf(written);
-  const std::size_t loanEnd = loanRecordsEnd(program);
-  ASSERT_GT(loanEnd, 0u);
-  ASSERT_EQ(loanRecordsEnd(commandLine), loanEnd);
-  ASSERT_EQ(program.size(), commandLine.size());
-  const std::size_t changedFlag = loanPayloadAt(program) + 2;
-  for (std::size_t k = 0; k < loanEnd; ++k) {
-    if (k == changedFlag) continue;
-    EXPECT_EQ(program[k], commandLine[k]) << "byte " << k;
-  }
+  // The loan's records with its edits.
+  expectLoanRecordsAsTheCommandLineSaves(saved, std::string(kLoanOptions) + kEditOptions,
+                                         pathIn("cli.kav"));
 
   // Cleared, and opened again from the recent-file menu: the edits are back in the schedule.
   press(DID_CLEAR);
@@ -863,6 +844,53 @@ TEST_F(CalculatorPage, TheMonthSpinButtonsTypeAheadOverTheMonthNames) {
   EXPECT_EQ(text(IDC_START_MONTH), before);
 }
 
+// A click into the month or a spin leaves the cursor after the whole month shown; a letter typed
+// then starts the type-ahead over rather than beep.
+TEST_F(CalculatorPage, ALetterAfterAClickOrASpinChoosesTheMonthItBegins) {
+  struct Case {
+    const char* name;
+    std::function<void(QLineEdit*)> enter;
+    const char* typed;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"a click at the end of the month",
+       [](QLineEdit* field) {
+         QTest::mouseClick(field, Qt::LeftButton, {},
+                           QPoint(field->width() - 2, field->height() / 2));
+       },
+       "f", "February"},
+      {"a spin down to December", [](QLineEdit* field) { QTest::keyClick(field, Qt::Key_Down); },
+       "ma", "March"},
+      {"a click, then a letter no month begins",
+       [](QLineEdit* field) {
+         QTest::mouseClick(field, Qt::LeftButton, {},
+                           QPoint(field->width() - 2, field->height() / 2));
+       },
+       "x", "January"},
+  };
+  for (const auto& c : cases) {
+    loan().setLoanDate(Date(1, 10, 1996));
+    WinSendMsg(calc, UM_RELOAD, nullptr, nullptr);
+    WinSetFocus(HWND_DESKTOP, item(IDC_DESCRIPTION));
+    auto* field = qobject_cast<QLineEdit*>(test::inputWidgetOf(item(IDC_LOAN_MONTH)));
+    ASSERT_NE(field, nullptr) << c.name;
+    WinSetFocus(HWND_DESKTOP, item(IDC_LOAN_MONTH));
+    field->deselect();
+    c.enter(field);
+    dispatchPosted();
+    ASSERT_FALSE(field->hasSelectedText()) << c.name;
+    ASSERT_EQ(field->cursorPosition(), field->text().size()) << c.name;
+    alarms.clear();
+    QTest::keyClicks(field, c.typed);
+    EXPECT_EQ(text(IDC_LOAN_MONTH), c.shown) << c.name;
+    const bool begins = std::string(c.shown) != "January";
+    EXPECT_EQ(alarms, std::vector<ULONG>(begins ? 0 : 1, WA_WARNING)) << c.name;
+    QTest::keyClick(field, Qt::Key_Tab);
+    dispatchPosted();
+  }
+}
+
 // Ctrl+A selects the whole text of every field that takes typing, spin buttons' included, and
 // what is typed then replaces it.
 struct SelectAllCase {
@@ -914,9 +942,7 @@ TEST_F(CalculatorPage, AnEditThatNeedsRecalculationClearsTheTotalInterestShown) 
     bool clears;
   };
   const Case cases[] = {
-      // The rate field judges a digit as if inserted before the selected text, so the old rate
-      // goes first.
-      {"a new rate", [&] { typeInto(IDC_RATE, "\b10"); }, true},
+      {"a new rate typed over the old", [&] { typeInto(IDC_RATE, "10"); }, true},
       {"a new amount", [&] { typeInto(IDC_AMOUNT, "20000"); }, true},
       {"a new payment", [&] { typeInto(IDC_PAYMENT, "900"); }, true},
       {"a longer period", [&] { typeInto(IDC_PERIOD_YEARS, "2"); }, true},
@@ -928,7 +954,7 @@ TEST_F(CalculatorPage, AnEditThatNeedsRecalculationClearsTheTotalInterestShown) 
        },
        true},
       {"another first payment day", [&] { typeInto(IDC_START_DAY, "28"); }, true},
-      {"the same rate typed again", [&] { typeInto(IDC_RATE, "\b12.000"); }, false},
+      {"the same rate typed again", [&] { typeInto(IDC_RATE, "12.000"); }, false},
       {"a description", [&] { typeInto(IDC_DESCRIPTION, "Car"); }, false},
   };
   for (const auto& c : cases) {

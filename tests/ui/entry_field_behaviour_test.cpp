@@ -113,6 +113,12 @@ const KeyCase kKeyCases[] = {
     {"period over a selection with the period", Filter::kRate, kInsert, "7.25", 0, 2, '.', ".25",
      false},
     {"period over the next digit", Filter::kRate, kOverwrite, "725", 0, 0, '.', ".25", false},
+    // A digit typed over a selection replaces it; the rate judged is the one the field shows.
+    {"a digit over the whole rate", Filter::kRate, kInsert, "12.000", 0, 6, '5', "5", false},
+    {"a digit over the whole rate, overwrite", Filter::kRate, kOverwrite, "12.000", 0, 6, '9', "9",
+     false},
+    {"a digit over a selected period", Filter::kRate, kInsert, "1.55", 1, 2, '0', "1.55", true},
+    {"a digit over selected decimals", Filter::kRate, kInsert, "99.5", 3, 4, '9', "99.9", false},
 
     {"years take a digit", Filter::kWholeNumber, kInsert, "30", 2, 2, '5', "305", false},
     {"years refuse a period", Filter::kWholeNumber, kInsert, "30", 2, 2, '.', "30", true},
