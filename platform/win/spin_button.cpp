@@ -320,7 +320,7 @@ MRESULT onChar(HWND hwnd, SpinPeer* p, MPARAM mp1, MPARAM mp2) {
     return MRFROMLONG(TRUE);
   }
   if ((fs & KC_CHAR) && (fs & KC_CTRL) && !(fs & (KC_ALT | KC_KEYUP | KC_VIRTUALKEY)) &&
-      std::tolower(CHARMSG_CHR(mp2)) == 'a') {
+      (CHARMSG_CHR(mp2) == 'a' || CHARMSG_CHR(mp2) == 'A')) {
     p->edit()->selectAll();
     return MRFROMLONG(TRUE);
   }

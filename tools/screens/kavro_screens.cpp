@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "edit_payments_answer.h"
@@ -117,14 +118,20 @@ int render(const ScreenOptions& options) {
   if (!program.start()) return kExitFailed;
   QTimer watchdog;
   watchdog.setSingleShot(true);
-  QObject::connect(&watchdog, &QTimer::timeout, [] {
+  // A build runs this tool, so nothing may hold it for ever: the first time the watchdog fires
+  // the loop is told to quit, the second time (a close that hangs) the process ends.
+  bool quitAsked = false;
+  QObject::connect(&watchdog, &QTimer::timeout, [&quitAsked] {
     std::fputs("kavro_screens: the program stopped moving\n", stderr);
+    if (quitAsked) std::_Exit(kExitFailed);
+    quitAsked = true;
     WinPostMsg(NULLHANDLE, WM_QUIT, nullptr, nullptr);
   });
   watchdog.start(kWatchdogMilliseconds);
   PictureRun run(program, options);
   const bool rendered = run.render();
   closing = true;
+  watchdog.start(kWatchdogMilliseconds);
   run.close(program);
   pm::setMessageBoxHook({});
   return rendered && boxes == 0 ? 0 : kExitFailed;
