@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QStringList>
+#include <QTest>
 #include <QToolButton>
 #include <algorithm>
 #include <cstdlib>
@@ -144,6 +145,22 @@ TEST_F(ProgramTest, APageTurnedToBeforeTheFirstPaintIsMadeAtTheTurn) {
   ASSERT_TRUE(dispatchUntil([&] { return allPagesMade(ctx()); }));
   EXPECT_EQ(page(PAGE_FORMAT), made) << "made once";
   EXPECT_TRUE(WinIsWindowVisible(made));
+  ASSERT_TRUE(closeAndRunToEnd());
+}
+
+TEST_F(ProgramTest, PagesMadeAfterTheFirstPaintLeaveTheFocusWhereTheUserHasIt) {
+  ASSERT_TRUE(start());
+  ASSERT_TRUE(dispatchUntil([&] { return WinIsWindowEnabled(ctx().notebook) == TRUE; }));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(test::widgetOf(frame())));
+  turnToWithoutDispatch(PAGE_CALCULATOR);
+  const HWND field = WinQueryFocus(HWND_DESKTOP);
+  ASSERT_TRUE(field != NULLHANDLE && WinQueryWindow(field, QW_PARENT) == page(PAGE_CALCULATOR));
+  ASSERT_FALSE(allPagesMade(ctx())) << "the test comes too late to see the pages made";
+  // What the first paint's UM_MAKE_PAGES runs, with nothing else dispatched in between.
+  ASSERT_TRUE(makeRemainingPages(ctx()));
+  EXPECT_TRUE(allPagesMade(ctx()));
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), field);
+  EXPECT_TRUE(WinIsWindowVisible(page(PAGE_CALCULATOR)));
   ASSERT_TRUE(closeAndRunToEnd());
 }
 
