@@ -10,6 +10,10 @@
 
 namespace {
 
+// The Edit Payments dialog's text limits: what its fields cannot take, the option refuses too.
+constexpr std::size_t kEnteredValueLimit = 13;
+constexpr std::size_t kLateChargeLimit = 8;
+
 struct KindReading {
   std::optional<std::uint8_t> kind;
   double enteredValue = 0.0;
@@ -21,7 +25,8 @@ KindReading readKind(std::string_view text) {
   if (text == "x2") return {kEditPaymentX2};
   if (text == "x3") return {kEditPaymentX3};
   if (!text.empty() && text.front() == '=') {
-    if (const auto value = readNumber(text.substr(1))) return {kEditEnteredValue, *value};
+    if (const auto value = readFigure(text.substr(1), kEnteredValueLimit))
+      return {kEditEnteredValue, *value};
   }
   return {};
 }
@@ -41,7 +46,7 @@ std::vector<std::string_view> splitFields(std::string_view text) {
 std::optional<double> readLateCharge(std::string_view field) {
   constexpr std::string_view kPrefix = "late=";
   if (!field.starts_with(kPrefix)) return std::nullopt;
-  return readNumber(field.substr(kPrefix.size()));
+  return readFigure(field.substr(kPrefix.size()), kLateChargeLimit);
 }
 
 EditOptionReading refused(std::string problem) {
@@ -56,11 +61,14 @@ EditOptionReading readEditOption(std::string_view text) {
   const auto number = readWholeNumber(fields[0], 1, std::numeric_limits<std::int32_t>::max());
   if (!number) return refused("the payment number is not a whole number from 1");
   const KindReading kind = readKind(fields[1]);
-  if (!kind.kind) return refused("the kind is not none, x1, x2, x3 or =VALUE with a number");
+  if (!kind.kind)
+    return refused(
+        "the kind is not none, x1, x2, x3 or =VALUE with an amount of at most 13 characters");
   EditOption edit{*number, *kind.kind, kind.enteredValue, 0.0};
   if (fields.size() == 3) {
     const auto charge = readLateCharge(fields[2]);
-    if (!charge) return refused("the late charge is not late=X with a number");
+    if (!charge)
+      return refused("the late charge is not late=X with an amount of at most 8 characters");
     edit.lateCharge = *charge;
   }
   return {edit, {}};

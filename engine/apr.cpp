@@ -177,10 +177,15 @@ AprOutcome computeApr(const Loan& loan, double prepaidCharges, AprDisclosure& di
   const int oddDays = std::max(0, whole.start.daysBetween(loan.loanDate));
   d.unitPeriodFraction = static_cast<double>(oddDays) / daysPerUnitPeriod(loan.paymentFrequency);
 
-  const Equation equation{payments, d.wholeUnitPeriods, d.unitPeriodFraction, d.amountFinanced};
-  const double i = unitPeriodRate(equation, loan.periodicRate / 100);
-  if (!std::isfinite(i)) return AprOutcome::kNoRate;
-  d.apr = 100.0 * d.unitPeriodsPerYear * i;
+  d.apr = actuarialApr(d.amountFinanced, payments, d.wholeUnitPeriods, d.unitPeriodFraction,
+                       d.unitPeriodsPerYear, loan.periodicRate / 100);
+  if (!std::isfinite(d.apr)) return AprOutcome::kNoRate;
   disclosure = std::move(d);
   return AprOutcome::kComputed;
+}
+
+double actuarialApr(double amountFinanced, const std::vector<double>& payments,
+                    long wholeUnitPeriods, double fraction, int unitPeriodsPerYear, double guess) {
+  const Equation equation{payments, wholeUnitPeriods, fraction, amountFinanced};
+  return 100.0 * unitPeriodsPerYear * unitPeriodRate(equation, guess);
 }

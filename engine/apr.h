@@ -51,6 +51,13 @@ enum class AprOutcome : std::uint8_t {
 
 AprOutcome computeApr(const Loan& loan, double prepaidCharges, AprDisclosure& disclosure);
 
+// The APR in percent of any payment stream by the equation above: `payments` are P_1..P_m, the
+// first lying `wholeUnitPeriods` and `fraction` of a unit-period after the advance. `guess` is a
+// unit-period rate to start from. NAN when no rate repays the amount financed.
+double actuarialApr(double amountFinanced, const std::vector<double>& payments,
+                    long wholeUnitPeriods, double fraction, int unitPeriodsPerYear,
+                    double guess = 0);
+
 // The payments of the loan's original schedule, as the schedule build makes them, without
 // writing lines.
 std::vector<double> originalPayments(const Loan& loan);

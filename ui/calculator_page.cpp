@@ -90,6 +90,8 @@ ULONG completeLoanStatus(const Loan& loan) {
 
 void updateStatus(HWND dlg, const AppContext& ctx) {
   const Loan& loan = *ctx.loan;
+  // A total interest shown for figures that have changed since is no longer the loan's.
+  if (loan.needsRecalculation) showFigure(dlg, IDC_INTEREST, 0.0, kAmountDecimals);
   for (USHORT id : kSolveButtons)
     WinEnableWindow(WinWindowFromID(dlg, id), loan.complete);
   setPageStatus(ctx, loan.complete ? completeLoanStatus(loan) : IDS_MISSING_VALUES);

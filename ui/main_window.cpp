@@ -64,12 +64,17 @@ void setStatusText(const AppContext& ctx, ULONG pageIndex, ULONG id) {
              MPFROMP(status.c_str()));
 }
 
+// The focus ring of the notebook below the message line is drawn just outside the notebook,
+// over the line's lower edge: the line keeps this much room above and below its text, so that
+// the ring never runs through the descenders.
+constexpr LONG kMessageLineRoom = 3;
+
 void measureMessageLine(AppContext& ctx) {
   FONTMETRICS fm{};
   const HPS ps = WinGetPS(ctx.messageLine);
   if (ps && GpiQueryFontMetrics(ps, sizeof fm, &fm)) {
     ctx.messageCharWidth = fm.lAveCharWidth;
-    ctx.messageLineHeight = fm.lEmHeight + fm.lInternalLeading;
+    ctx.messageLineHeight = fm.lEmHeight + fm.lInternalLeading + 2 * kMessageLineRoom;
   }
   if (ps) WinReleasePS(ps);
 }

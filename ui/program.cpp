@@ -29,6 +29,8 @@
 #include "ui/app_context.h"
 #include "ui/command_line.h"
 #include "ui/cover_page.h"
+#include "ui/frame_placement.h"
+#include "ui/help_cover_page.h"
 #include "ui/internal_messages.h"
 #include "ui/main_window.h"
 #include "ui/notebook_pages.h"
@@ -175,36 +177,25 @@ void Program::placeFrame() {
   const LONG menu = WinQuerySysValue(HWND_DESKTOP, SV_CYMENU);
   if (ctx.helpInstance) {
     WinAssociateHelpInstance(ctx.helpInstance, frame_);
-    RECTL cover{screenX / 16, screenY / 16, screenX - screenX / 16, screenY - screenY / 16};
-    const LONG rc =
-        LONGFROMMR(WinSendMsg(ctx.helpInstance, HM_SET_COVERPAGE_SIZE, &cover, nullptr));
-    if (rc != 0) {
-      char message[40];
-      std::snprintf(message, sizeof message, "Help Error RC:%ld", static_cast<long>(rc));
-      WinMessageBox(HWND_DESKTOP, HWND_DESKTOP, message, "Help Error", 0,
-                    MB_OK | MB_ERROR | MB_MOVEABLE);
-    }
+    SetHelpCoverPage(ctx.helpInstance, screenX, screenY);
   }
   RECTL r{0, 0, ctx.clientWidth, ctx.clientHeight};
   WinSendMsg(ctx.notebook, BKM_CALCPAGERECT, &r, MPFROMSHORT(FALSE));
-  const LONG cx = (r.xRight - r.xLeft) + 2 * borderX;
-  LONG cy = (r.yTop - r.yBottom) + menu + titleBar + 2 * borderY;
-  LONG y = (screenY - cy) / 2;
-  if (cy > screenY) {
-    cy = screenY;
-    y = 0;
-  }
-  WinSetWindowPos(frame_, HWND_TOP, (screenX - cx) / 2, y, cx, cy,
+  const LONG wantedClientHeight = r.yTop - r.yBottom;
+  FramePlace place =
+      CentredFrame((r.xRight - r.xLeft) + 2 * borderX,
+                   wantedClientHeight + menu + titleBar + 2 * borderY, screenX, screenY);
+  WinSetWindowPos(frame_, HWND_TOP, place.x, place.y, place.cx, place.cy,
                   SWP_SIZE | SWP_MOVE | SWP_SHOW | SWP_ACTIVATE);
   // The frame's font can make the action bar taller than the desktop's menus; the frame then
-  // grows by the difference, so that the calculator page keeps its size.
+  // grows by the difference, so that the calculator page keeps its size, when the screen has
+  // room for it.
   RECTL client{};
   WinQueryWindowRect(ctx.clientWindow, &client);
-  const LONG shortBy = (r.yTop - r.yBottom) - (client.yTop - client.yBottom);
-  if (shortBy > 0 && cy + shortBy <= screenY) {
-    cy += shortBy;
-    WinSetWindowPos(frame_, HWND_TOP, (screenX - cx) / 2, (screenY - cy) / 2, cx, cy,
-                    SWP_SIZE | SWP_MOVE);
+  const LONG shortBy = wantedClientHeight - (client.yTop - client.yBottom);
+  if (shortBy > 0 && place.cy + shortBy <= screenY) {
+    place = CentredFrame(place.cx, place.cy + shortBy, screenX, screenY);
+    WinSetWindowPos(frame_, HWND_TOP, place.x, place.y, place.cx, place.cy, SWP_SIZE | SWP_MOVE);
   }
 }
 

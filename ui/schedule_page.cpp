@@ -1,12 +1,15 @@
 #include "ui/schedule_page.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/loan.h"
 #include "engine/schedule.h"
+#include "engine/text_encoding.h"
 #include "platform/gpi/gpi.h"
 #include "platform/help/help_manager.h"
 #include "platform/resource/resource_access.h"
@@ -93,8 +96,7 @@ ULONG columnWidth(const AppContext& ctx, const ColumnRow& row, const char* title
     case ColumnWidth::kDate:
       return static_cast<ULONG>(ctx.scheduleCharWidth * 55 / 4);
     case ColumnWidth::kTitle:
-      return static_cast<ULONG>(ctx.scheduleCharWidth * static_cast<LONG>(std::strlen(title)) * 5 /
-                                4);
+      return static_cast<ULONG>(titleColumnWidth(title, ctx.scheduleCharWidth));
     case ColumnWidth::kAutomatic:
       break;
   }
@@ -323,6 +325,14 @@ void popupCommand(AppContext& ctx, HWND page, USHORT id) {
 }
 
 }  // namespace
+
+LONG titleColumnWidth(const char* title, LONG charWidth) {
+  const std::string_view text(title);
+  LONG characters = 0;
+  for (std::size_t at = 0; at < text.size(); ++characters)
+    at += std::max<std::size_t>(1, utf8CharacterLength(text, at));
+  return charWidth * characters * 5 / 4;
+}
 
 LONG splitBarPositionFor(LONG firstWidth, LONG secondWidth, LONG pageWidth, LONG charWidth) {
   // The sum is taken in 16 bits, as the widths are.

@@ -12,6 +12,10 @@ inline constexpr LONG kDefaultScheduleCharWidth = 8;
 
 MRESULT SchedulePageProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 
+// A column as wide as its title: average character width × characters of the title × 5 / 4.
+// A character beyond ASCII counts once, as in the single-byte code page the width was made for.
+LONG titleColumnWidth(const char* title, LONG charWidth);
+
 // Where the split bar stands for the widths of the first two columns: five average characters
 // right of their sum, or the middle of the page when both are 0.
 LONG splitBarPositionFor(LONG firstWidth, LONG secondWidth, LONG pageWidth, LONG charWidth);

@@ -278,11 +278,16 @@ void deleteNamedSettings(HWND dlg, AppContext& ctx) {
     showCurrentName(dlg, ctx);
     return;
   }
+  // A record the profile keeps stays listed and in use.
+  if (!PrfWriteProfileData(ctx.profile->handle(), kMethodsApp, name, nullptr, 0)) {
+    WinAlarm(HWND_DESKTOP, WA_ERROR);
+    showCurrentName(dlg, ctx);
+    return;
+  }
   const SHORT at = itemOfName(dlg, name);
   if (at != LIT_NONE)
     WinSendDlgItemMsg(dlg, IDC_NAMED_SETTINGS, LM_DELETEITEM, MPFROMSHORT(at), nullptr);
   WinSetDlgItemText(dlg, IDC_NAMED_SETTINGS, "");
-  PrfWriteProfileData(ctx.profile->handle(), kMethodsApp, name, nullptr, 0);
   ctx.profile->ClearSettingsName();
   resetToDefaults(dlg, ctx);
 }

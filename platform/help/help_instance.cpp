@@ -138,6 +138,16 @@ std::string panelTitleOf(HWND window) {
   return p ? p->title : std::string();
 }
 
+// The extended help of the window the user works in: the one the program made active, else the
+// frame the instance serves. HMERR_HELPTABLE_UNDEFINE when the tables name no such panel.
+MRESULT showExtendedHelp(HWND help, HelpInstance& in, HWND frame) {
+  const HWND subject = in.active ? in.active : frame;
+  const HelpTableEntry* e = entryFor(in, idOf(subject));
+  if ((!e || !e->extendedPanel) && subject != frame) e = entryFor(in, idOf(frame));
+  if (!e || !e->extendedPanel) return MRFROMLONG(HMERR_HELPTABLE_UNDEFINE);
+  return display(help, in, e->extendedPanel);
+}
+
 bool systemCommand(HWND frame, USHORT command) {
   const HWND help = WinQueryHelpInstance(frame);
   HelpInstance* in = instanceOf(help);
@@ -147,10 +157,7 @@ bool systemCommand(HWND frame, USHORT command) {
     return true;
   }
   if (command == SC_HELPEXTENDED) {
-    const HWND subject = in->active ? in->active : frame;
-    const HelpTableEntry* e = entryFor(*in, idOf(subject));
-    if (!e) e = entryFor(*in, idOf(frame));
-    if (e && e->extendedPanel) display(help, *in, e->extendedPanel);
+    showExtendedHelp(help, *in, frame);
     return true;
   }
   return false;
@@ -169,9 +176,7 @@ MRESULT helpInstanceProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       windowOf(hwnd, *in).showIndex();
       return nullptr;
     case HM_EXT_HELP:
-      return systemCommand(associatedFrame(hwnd), SC_HELPEXTENDED)
-                 ? nullptr
-                 : MRFROMLONG(HMERR_HELPTABLE_UNDEFINE);
+      return showExtendedHelp(hwnd, *in, associatedFrame(hwnd));
     case HM_KEYS_HELP: {
       const HWND app = applicationWindow(hwnd, *in);
       const USHORT panel =
@@ -192,7 +197,7 @@ MRESULT helpInstanceProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case HM_SET_COVERPAGE_SIZE: {
       const auto* r = static_cast<const RECTL*>(mp1);
       if (!r || r->xRight <= r->xLeft || r->yTop <= r->yBottom)
-        return MRFROMLONG(HMERR_INVALID_LIB_FILE);
+        return MRFROMLONG(HMERR_INVALID_COVERPAGE_SIZE);
       in->cover = *r;
       in->window.reset();
       return nullptr;

@@ -55,6 +55,8 @@ inline constexpr ULONG HMERR_HELPTABLE_UNDEFINE = 0x00001009;
 inline constexpr ULONG HMERR_OPEN_LIB_FILE = 0x00002003;
 inline constexpr ULONG HMERR_INVALID_LIB_FILE = 0x00002006;
 inline constexpr ULONG HMERR_PANEL_NOT_FOUND = 0x00002010;
+// HM_SET_COVERPAGE_SIZE with a rectangle that has no area.
+inline constexpr ULONG HMERR_INVALID_COVERPAGE_SIZE = 0x00001030;
 
 HWND WinCreateHelpInstance(HAB hab, HELPINIT* init);
 BOOL WinDestroyHelpInstance(HWND help);

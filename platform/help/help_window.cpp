@@ -1,6 +1,9 @@
 #include "platform/help/help_window.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QUrl>
@@ -77,6 +80,19 @@ QString HelpWindow::shownText() const {
   return text_->toPlainText();
 }
 
+void HelpWindow::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(e);
+}
+
+void HelpWindow::closeEvent(QCloseEvent* e) {
+  QWidget::closeEvent(e);
+  if (askedFrom_ && askedFrom_->isVisible()) askedFrom_->activateWindow();
+}
+
 void HelpWindow::go(Page p) {
   if (!history_.empty()) history_.resize(at_ + 1);
   history_.push_back(p);
@@ -97,8 +113,11 @@ void HelpWindow::render(const Page& p) {
   }
   back_->setEnabled(at_ > 0);
   forward_->setEnabled(at_ + 1 < history_.size());
+  if (QWidget* active = QApplication::activeWindow(); active && active != this) askedFrom_ = active;
   show();
   raise();
+  // The window shown takes the keys, so that Escape and the buttons' keys reach it.
+  activateWindow();
 }
 
 // Paragraphs are separated by blank lines; "- " starts a list item.

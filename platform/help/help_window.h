@@ -2,6 +2,7 @@
 // the panels shown, the contents (library order) and the index (by title).
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -9,6 +10,8 @@
 
 #include "platform/help/help_library.h"
 
+class QCloseEvent;
+class QKeyEvent;
 class QTextBrowser;
 class QPushButton;
 
@@ -29,6 +32,12 @@ class HelpWindow : public QWidget {
   USHORT currentPanel() const;
   QString shownText() const;
 
+ protected:
+  // Escape closes the window, as it leaves any other window of the program.
+  void keyPressEvent(QKeyEvent* e) override;
+  // The window the user asked for help from is active again.
+  void closeEvent(QCloseEvent* e) override;
+
  private:
   struct Page {
     enum Kind { Panel, Contents, Index } kind;
@@ -46,6 +55,7 @@ class HelpWindow : public QWidget {
   std::vector<Page> history_;
   std::size_t at_ = 0;
   bool showIds_ = false;
+  QPointer<QWidget> askedFrom_;
 };
 
 }  // namespace pm

@@ -1,13 +1,16 @@
 #include "platform/win/container_view.h"
 
 #include <QAccessibleWidget>
+#include <QFocusEvent>
 #include <QGlyphRun>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QRawFont>
 #include <QScrollBar>
+#include <QStyleOption>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <vector>
@@ -15,11 +18,16 @@
 #include "platform/win/accessibility.h"
 #include "platform/win/accessible_widgets.h"
 #include "platform/win/control_support.h"
+#include "platform/win/pm_keyboard.h"
 #include "platform/win/pm_window.h"
 
 namespace pm {
 
 namespace {
+
+// Room a cell leaves either side of its text; an automatic column adds a pixel of air to each.
+constexpr int kCellPadding = 3;
+constexpr int kCellRoom = 2 * (kCellPadding + 1);
 
 Qt::Alignment alignmentOf(ULONG fl) {
   Qt::Alignment a = (fl & CFA_RIGHT)    ? Qt::AlignRight
@@ -44,7 +52,7 @@ class TextCellDelegate : public QStyledItemDelegate {
     if (!text || !*text) return;
     glyphsFor(option.font);
     const Qt::Alignment align = model_.cellAlignment(index.column());
-    const QRect r = option.rect.adjusted(kPadding, 0, -kPadding, 0);
+    const QRect r = option.rect.adjusted(kCellPadding, 0, -kCellPadding, 0);
     // Reused from cell to cell: the run lets go of them when the cell is drawn.
     glyphs_.clear();
     positions_.clear();
@@ -76,7 +84,6 @@ class TextCellDelegate : public QStyledItemDelegate {
   }
 
  private:
-  static constexpr int kPadding = 3;
   void glyphsFor(const QFont& f) const {
     if (raw_.isValid() && font_ == f) return;
     font_ = f;
@@ -219,6 +226,23 @@ DetailView::DetailView(const RecordModel& model, QWidget* parent)
   setItemDelegate(new TextCellDelegate(model, this));
 }
 
+QModelIndex DetailView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  const int rows = model_.rowCount({});
+  if ((action != MoveHome && action != MoveEnd) || rows == 0)
+    return QTableView::moveCursor(action, modifiers);
+  int column = currentIndex().column();
+  if (column < 0 || isColumnHidden(column)) column = columnAt(0);
+  if (column < 0) return QTableView::moveCursor(action, modifiers);
+  return model_.index(action == MoveHome ? 0 : rows - 1, column);
+}
+
+void DetailView::keyPressEvent(QKeyEvent* e) {
+  QTableView::keyPressEvent(e);
+  if (e->key() != Qt::Key_Home && e->key() != Qt::Key_End) return;
+  if (currentIndex().isValid()) scrollTo(currentIndex());
+  e->accept();
+}
+
 void DetailView::paintEvent(QPaintEvent* e) {
   QTableView::paintEvent(e);
   QStyleOptionViewItem option;
@@ -233,6 +257,46 @@ void DetailView::paintEvent(QPaintEvent* e) {
     const int x = columnViewportPosition(c) + columnWidth(c) - 1;
     if (x >= area.left() && x <= area.right()) p.drawLine(x, area.top(), x, area.bottom());
   }
+  const QModelIndex cursored = currentIndex();
+  if (!hasFocus() || !cursored.isValid()) return;
+  QPen dotted(palette().color(QPalette::WindowText));
+  dotted.setStyle(Qt::DotLine);
+  p.setPen(dotted);
+  p.drawRect(rowRect(cursored.row()).adjusted(0, 0, -1, -1));
+}
+
+// The row across the columns this pane shows, in viewport coordinates.
+QRect DetailView::rowRect(int row) const {
+  int left = -1;
+  int right = -1;
+  for (int c = 0; c < model_.columnCount({}); ++c) {
+    if (isColumnHidden(c)) continue;
+    const int x = columnViewportPosition(c);
+    if (left < 0) left = x;
+    right = x + columnWidth(c);
+  }
+  if (left < 0) return {};
+  return {left, rowViewportPosition(row), right - left, rowHeight(row)};
+}
+
+void DetailView::updateRow(int row) {
+  if (row >= 0) viewport()->update(rowRect(row));
+}
+
+void DetailView::focusInEvent(QFocusEvent* e) {
+  QTableView::focusInEvent(e);
+  updateRow(currentIndex().row());
+}
+
+void DetailView::focusOutEvent(QFocusEvent* e) {
+  QTableView::focusOutEvent(e);
+  updateRow(currentIndex().row());
+}
+
+void DetailView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  QTableView::currentChanged(current, previous);
+  updateRow(previous.row());
+  updateRow(current.row());
 }
 
 ContainerPeer::ContainerPeer(HWND hwnd, QWidget* parent, ULONG style)
@@ -261,6 +325,9 @@ ContainerPeer::ContainerPeer(HWND hwnd, QWidget* parent, ULONG style)
   column->addWidget(splitter_, 1);
   for (DetailView* v : {left_, right_}) {
     v->setModel(&model_);
+    // A bold title for every column that holds a selected row would be wider than the column
+    // was made for; the focus shows as the outline of the cursored record.
+    v->horizontalHeader()->setHighlightSections(false);
     v->verticalHeader()->hide();
     v->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     v->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -296,6 +363,13 @@ void ContainerPeer::watchView(QTableView* v) {
   });
   QObject::connect(v, &QWidget::customContextMenuRequested,
                    [this, h, v](QPoint p) { notifyOwner(h, CN_CONTEXTMENU, recordAt(v, p)); });
+}
+
+bool ContainerPeer::keepsKeyFromAccelerators(MPARAM mp1, MPARAM mp2) const {
+  const USHORT fs = CHARMSG_FS(mp1);
+  const USHORT vk = CHARMSG_VKEY(mp2);
+  return (fs & KC_VIRTUALKEY) && (fs & KC_CTRL) && !(fs & KC_ALT) &&
+         (vk == VK_HOME || vk == VK_END);
 }
 
 PMINIRECORDCORE ContainerPeer::recordAt(const QTableView* view, QPoint p) const {
@@ -350,15 +424,28 @@ void ContainerPeer::applyInfo() {
   applyColumns();
 }
 
+// The width the header needs to show a title whole, its margins included.
+int ContainerPeer::titleWidth(const QString& title) const {
+  const QHeaderView* header = right_->horizontalHeader();
+  QStyleOptionHeader option;
+  option.initFrom(header);
+  option.orientation = Qt::Horizontal;
+  option.text = title;
+  return header->style()
+      ->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header)
+      .width();
+}
+
+// As wide as its title needs, or as its widest text with the cell's room; no wider, so that
+// the columns of a page share its width without scrolling where they can.
 int ContainerPeer::automaticWidth(const FIELDINFO& f, const QFontMetrics& fm) const {
   int width = 0;
-  if (f.pTitleData)
-    width = fm.horizontalAdvance(QString::fromUtf8(static_cast<const char*>(f.pTitleData)));
+  if (f.pTitleData) width = titleWidth(QString::fromUtf8(static_cast<const char*>(f.pTitleData)));
   const int measured = model_.textsHeld() ? 0 : std::min(records.size(), kRowsMeasured);
   for (int r = 0; r < measured; ++r)
     if (const char* t = columnText(records.at(r), records.sizeOf(records.at(r)), f))
-      width = std::max(width, fm.horizontalAdvance(QString::fromUtf8(t)));
-  return width + 2 * fm.averageCharWidth();
+      width = std::max(width, fm.horizontalAdvance(QString::fromUtf8(t)) + kCellRoom);
+  return width;
 }
 
 void ContainerPeer::fitAutomaticColumns() {
@@ -396,6 +483,11 @@ void ContainerPeer::applyColumns() {
     v->verticalHeader()->setDefaultSectionSize(fm.height() + 4);
   }
   left_->setVisible(lastLeft >= 0);
+  // Both panes keep a horizontal scroll bar, so that their rows stand at the same heights and
+  // the last record shows in both when the one vertical scroll bar is at its end.
+  const Qt::ScrollBarPolicy across = lastLeft >= 0 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded;
+  for (DetailView* v : {left_, right_})
+    v->setHorizontalScrollBarPolicy(across);
   if (lastLeft >= 0) {
     const int split = info.xVertSplitbar >= 0 ? info.xVertSplitbar : leftWidth;
     splitter_->setSizes({split, std::max(1, widget()->width() - split)});

@@ -57,8 +57,22 @@ class DetailView : public QTableView {
 
  protected:
   void paintEvent(QPaintEvent* e) override;
+  // Home and End go to the first and the last record, with Ctrl or without, in the column the
+  // cursor is in; the columns scroll with the scroll bar.
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+  // ... and show it even when the cursor is there already, scrolled out of sight; the key goes
+  // no further, so the owner's accelerators do not see it.
+  void keyPressEvent(QKeyEvent* e) override;
+  // The cursored record is outlined while the pane has the focus: the ring around the
+  // container falls outside a page that the container fills.
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
  private:
+  QRect rowRect(int row) const;
+  void updateRow(int row);
+
   const RecordModel& model_;
 };
 
@@ -73,6 +87,8 @@ class ContainerPeer : public QtPeer {
 
   RecordModel& model() { return model_; }
   QWidget* focusWidget() const override { return right_; }
+  // Ctrl+Home and Ctrl+End move to the first and the last record.
+  bool keepsKeyFromAccelerators(MPARAM mp1, MPARAM mp2) const override;
   void enabledChanged(bool enabled) override;
   // Lays out the title, the columns of both panes and the split bar from `info` and `fields`.
   void applyInfo();
@@ -86,6 +102,7 @@ class ContainerPeer : public QtPeer {
 
  private:
   void watchView(QTableView* v);
+  int titleWidth(const QString& title) const;
   int automaticWidth(const FIELDINFO& f, const QFontMetrics& fm) const;
   void selectionChanged(const QItemSelection& on, const QItemSelection& off);
 

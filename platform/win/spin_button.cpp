@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -61,8 +62,11 @@ class SpinPeer : public QtPeer {
     setAccessibleKind(edit_, AccessibleKind::SpinField);
     widget()->setFocusProxy(edit_);
     watchInput(edit_);
-    QObject::connect(edit_, &QLineEdit::textEdited,
-                     [this] { notifyOwner(this->hwnd(), SPBN_CHANGE, MPFROMHWND(this->hwnd())); });
+    QObject::connect(edit_, &QLineEdit::textEdited, [this] {
+      // Keys type ahead over an array; text pasted or dropped there gives way to the entry.
+      if (typesAhead() && !parsed()) show();
+      notifyOwner(this->hwnd(), SPBN_CHANGE, MPFROMHWND(this->hwnd()));
+    });
     show();
   }
 
@@ -113,6 +117,35 @@ class SpinPeer : public QtPeer {
     const long v = QString::fromStdString(t).toLong(&ok);
     if (!ok || v < lower_ || v > upper_) return std::nullopt;
     return static_cast<LONG>(v);
+  }
+  // Over an array the keys choose among its texts rather than write any text.
+  bool typesAhead() const { return !array_.empty() && !edit_->isReadOnly(); }
+  // The characters typed so far: the text up to the selection, or up to the cursor.
+  int typedLength() const {
+    return edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition();
+  }
+  // Shows the entry that begins with the typed characters and one more, the one shown when it
+  // does, else the first; the rest of it stays selected. False when no entry begins so.
+  bool typeAhead(QChar c) {
+    const QString typed = edit_->text().left(typedLength()) + c;
+    const auto begins = [&](LONG i) {
+      return QString::fromStdString(array_[static_cast<std::size_t>(i)])
+          .startsWith(typed, Qt::CaseInsensitive);
+    };
+    LONG found = begins(value_) ? value_ : -1;
+    for (LONG i = 0; found < 0 && i <= upper_; ++i)
+      if (begins(i)) found = i;
+    if (found < 0) return false;
+    value_ = found;
+    show();
+    selectAfter(static_cast<int>(typed.size()));
+    return true;
+  }
+  // Takes back the last character typed ahead.
+  void typeBack() { selectAfter(std::max(typedLength() - 1, 0)); }
+  void selectAfter(int typed) {
+    const int size = static_cast<int>(edit_->text().size());
+    edit_->setSelection(size, std::min(typed, size) - size);
   }
   LONG value() const { return value_; }
   QLineEdit* edit() const { return edit_; }
@@ -280,13 +313,30 @@ MRESULT onChar(HWND hwnd, SpinPeer* p, MPARAM mp1, MPARAM mp2) {
       p->spin(vk == VK_UP ? 1 : -1, true);
     return MRFROMLONG(TRUE);
   }
+  if ((fs & KC_CHAR) && (fs & KC_CTRL) && !(fs & (KC_ALT | KC_KEYUP | KC_VIRTUALKEY)) &&
+      std::tolower(CHARMSG_CHR(mp2)) == 'a') {
+    p->edit()->selectAll();
+    return MRFROMLONG(TRUE);
+  }
   if ((fs & KC_CHAR) && !(fs & (KC_ALT | KC_CTRL | KC_KEYUP)) && !(fs & KC_VIRTUALKEY)) {
     const USHORT ch = CHARMSG_CHR(mp2);
     if ((p->style() & SPBS_NUMERICONLY) && !(ch >= '0' && ch <= '9')) {
       WinAlarm(HWND_DESKTOP, WA_WARNING);
       return MRFROMLONG(TRUE);
     }
+    if (p->typesAhead()) {
+      if (p->typeAhead(QChar(ch)))
+        notifyOwner(hwnd, SPBN_CHANGE, MPFROMHWND(hwnd));
+      else
+        WinAlarm(HWND_DESKTOP, WA_WARNING);
+      return MRFROMLONG(TRUE);
+    }
     allowNativeKey();
+    return MRFROMLONG(TRUE);
+  }
+  if ((fs & KC_VIRTUALKEY) && !(fs & (KC_KEYUP | KC_ALT)) && p->typesAhead() &&
+      (vk == VK_BACKSPACE || vk == VK_DELETE)) {
+    if (vk == VK_BACKSPACE) p->typeBack();
     return MRFROMLONG(TRUE);
   }
   if ((fs & KC_VIRTUALKEY) && !(fs & (KC_KEYUP | KC_ALT))) {

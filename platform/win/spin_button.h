@@ -1,5 +1,8 @@
 // The spin button (WC_SPINBUTTON): a numeric range or an array of texts, a field that may be
-// typed into, and arrows; the owner hears of spins and of the end of a spin.
+// typed into, and arrows; the owner hears of spins and of the end of a spin. Over an array the
+// typed characters choose the first text they begin (type-ahead); text that begins none is
+// refused with a warning beep, so the field always shows one of the texts. Ctrl+A selects the
+// field's text.
 #pragma once
 
 #include "platform/win/pm_types.h"

@@ -27,7 +27,7 @@ std::vector<StringEntry> moduleStrings() {
       {201, "N° éch."},
       {202, "Échéance"},
       {203, "Intérêts"},
-      {204, "Cumul des intérêts"},
+      {204, "Cumul intérêts"},
       {205, "Solde"},
       {206, "Plan de remboursement prévu"},
       {207, "Tableau d'amortissement initial"},

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/loan.h"
 #include "engine/rate_term_solve.h"
@@ -33,6 +34,10 @@ const WorkedExample kWorkedExamples[] = {
      Date(4, 1, 1978), 36, 1, 19.0 / 30, 11.82},
     {"quarterly, long first period", 10000, 385, 10, 0, kPayQuarterly, Date(5, 23, 1978),
      Date(10, 1, 1978), 40, 1, 39.0 / 90, 8.97},
+    // The regulation's 14.96 % is for 30 payments of 17.60; on so small an amount the 3 cents
+    // that the loan's last payment settles more raise the rate in the second decimal.
+    {"weekly, long first period", 500, 17.60, 0, 7, kPayWeekly, Date(3, 20, 1978),
+     Date(4, 21, 1978), 30, 4, 4.0 / 7, 14.98},
 };
 
 Loan exampleLoan(const WorkedExample& c) {
@@ -67,6 +72,35 @@ TEST(Apr, WorkedExamplesOfTheActuarialMethod) {
     EXPECT_NEAR(d.totalOfPayments, c.payments * c.payment, 1.5) << c.name;
     EXPECT_NEAR(d.financeCharge, d.totalOfPayments - c.amount, 1e-9) << c.name;
   }
+}
+
+// The worked examples as the regulation states them, with payments all equal: the equation
+// alone, from the first period the regulation gives each.
+TEST(Apr, ActuarialEquationGivesTheRegulationsRates) {
+  struct Case {
+    const char* name;
+    double advanced, payment;
+    int count;
+    long wholePeriods;
+    double fraction;
+    int unitPeriodsPerYear;
+    double apr;
+  };
+  const Case cases[] = {
+      {"monthly, regular first period", 5000, 230, 24, 1, 0, 12, 9.69},
+      {"monthly, long first period", 6000, 200, 36, 1, 19.0 / 30, 12, 11.82},
+      {"semi-monthly, short first period", 5000, 219.17, 24, 0, 6.0 / 15, 24, 10.34},
+      {"quarterly, long first period", 10000, 385, 40, 1, 39.0 / 90, 4, 8.97},
+      {"weekly, long first period", 500, 17.60, 30, 4, 4.0 / 7, 52, 14.96},
+  };
+  for (const Case& c : cases) {
+    const std::vector<double> payments(static_cast<std::size_t>(c.count), c.payment);
+    const double apr =
+        actuarialApr(c.advanced, payments, c.wholePeriods, c.fraction, c.unitPeriodsPerYear);
+    EXPECT_NEAR(apr, c.apr, 0.005) << c.name << ": " << apr;
+  }
+  // Payments of nothing repay the advance at no rate.
+  EXPECT_TRUE(std::isnan(actuarialApr(1000, {0, 0}, 1, 0, 12)));
 }
 
 // The first period split into whole unit-periods, counted back from the first payment, and the

@@ -287,7 +287,7 @@ const RowCase kRows[] = {
      1300,
      14,
      {ControlClass::SpinButton, 1312, "",
-      WS_VISIBLE | WS_GROUP | WS_TABSTOP | SPBS_NUMERICONLY | SPBS_MASTER | SPBS_JUSTRIGHT, 87, 103,
+      WS_VISIBLE | WS_GROUP | WS_TABSTOP | SPBS_NUMERICONLY | SPBS_MASTER | SPBS_JUSTRIGHT, 87, 102,
       30, 12, onlyFont("8.Helv")}},
     {"vulnerability padded equals sign",
      1300,

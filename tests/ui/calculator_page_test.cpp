@@ -3,6 +3,8 @@
 // Dates. Keys are real key events on the page's widgets.
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
@@ -11,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <vector>
 
@@ -18,6 +21,7 @@
 #include "engine/date.h"
 #include "engine/loan.h"
 #include "engine/solver.h"
+#include "platform/win/alarm.h"
 #include "platform/win/button.h"
 #include "platform/win/entry_field.h"
 #include "platform/win/pm_queue.h"
@@ -64,6 +68,11 @@ class CalculatorPage : public test::ProgramTest {
     WinSetFocus(HWND_DESKTOP, item(id));
     QWidget* input = test::inputWidgetOf(item(id));
     if (auto* edit = qobject_cast<QLineEdit*>(input)) edit->selectAll();
+    // A leading '\b' is Backspace.
+    if (*typed == '\b') {
+      QTest::keyClick(input, Qt::Key_Backspace);
+      ++typed;
+    }
     QTest::keyClicks(input, typed);
     QTest::keyClick(input, Qt::Key_Tab);
     dispatchPosted();
@@ -467,6 +476,298 @@ TEST_F(CalculatorPage, ASavedLoanReopensAndMatchesTheCommandLinesFile) {
   EXPECT_EQ(text(IDC_AMOUNT), "10,000.00");
   EXPECT_EQ(loan().loanDate, Date(1, 1, 1996));
   EXPECT_EQ(spin(IDC_START_MONTH), 1);
+}
+
+// The month spin buttons choose among the month names: letters go to the first month they begin
+// (the one shown, when it does), letters no month begins beep, and the field holds nothing else.
+struct MonthTypingCase {
+  const char* name;
+  const char* typed;  // over the selected text; '\b' is Backspace
+  const char* shown;
+  std::size_t beeps;
+};
+
+const MonthTypingCase kMonthTypingCases[] = {
+    {"one letter", "f", "February", 0},
+    {"letters that tell March from May", "may", "May", 0},
+    {"the month shown, when it begins so", "j", "January", 0},
+    {"upper case", "DEC", "December", 0},
+    {"letters no month begins", "xyz", "January", 3},
+    {"a letter too many", "jx", "January", 1},
+    {"Backspace takes a letter back", "jul\bn", "June", 0},
+};
+
+TEST_F(CalculatorPage, TheMonthSpinButtonsTypeAheadOverTheMonthNames) {
+  for (const auto& c : kMonthTypingCases) {
+    loan().setLoanDate(Date(1, 10, 1996));
+    WinSendMsg(calc, UM_RELOAD, nullptr, nullptr);
+    alarms.clear();
+    WinSetFocus(HWND_DESKTOP, item(IDC_LOAN_MONTH));
+    QWidget* input = test::inputWidgetOf(item(IDC_LOAN_MONTH));
+    QTest::keyClick(input, Qt::Key_A, Qt::ControlModifier);
+    for (const char* k = c.typed; *k; ++k) {
+      if (*k == '\b')
+        QTest::keyClick(input, Qt::Key_Backspace);
+      else
+        QTest::keyClicks(input, QString(QChar(*k)));
+    }
+    EXPECT_EQ(text(IDC_LOAN_MONTH), c.shown) << c.name;
+    EXPECT_EQ(alarms, std::vector<ULONG>(c.beeps, WA_WARNING)) << c.name;
+    QTest::keyClick(input, Qt::Key_Tab);
+    dispatchPosted();
+    Date expected(1, 10, 1996);
+    expected.setMonth(static_cast<int>(spin(IDC_LOAN_MONTH)) + 1);
+    EXPECT_EQ(text(IDC_LOAN_MONTH), c.shown) << c.name;
+    EXPECT_EQ(loan().loanDate, expected) << c.name << ": leaving commits the month shown";
+  }
+  // Text put there by the mouse (a paste) gives way to the month.
+  WinSetFocus(HWND_DESKTOP, item(IDC_START_MONTH));
+  auto* field = qobject_cast<QLineEdit*>(test::inputWidgetOf(item(IDC_START_MONTH)));
+  ASSERT_NE(field, nullptr);
+  const std::string before = text(IDC_START_MONTH);
+  QGuiApplication::clipboard()->setText(QStringLiteral("Smarch"));
+  field->selectAll();
+  field->paste();
+  EXPECT_EQ(text(IDC_START_MONTH), before);
+}
+
+// Ctrl+A selects the whole text of every field that takes typing, spin buttons' included, and
+// what is typed then replaces it.
+struct SelectAllCase {
+  const char* name;
+  USHORT field;
+  const char* typed;
+  const char* shown;  // after leaving the field
+};
+
+const SelectAllCase kSelectAllCases[] = {
+    {"description", IDC_DESCRIPTION, "Boat", "Boat"},
+    {"amount", IDC_AMOUNT, "2500", "2,500.00"},
+    {"rate", IDC_RATE, "9", "9.000"},
+    {"balloon", IDC_BALLOON, "100", "100.00"},
+    {"day of the loan date", IDC_LOAN_DAY, "20", "20"},
+    {"year of the loan date", IDC_LOAN_YEAR, "1997", "1997"},
+    {"month of the loan date", IDC_LOAN_MONTH, "jun", "June"},
+    {"years of the period", IDC_PERIOD_YEARS, "30", "30"},
+};
+
+TEST_F(CalculatorPage, CtrlASelectsTheWholeTextOfAField) {
+  typeInto(IDC_DESCRIPTION, "Car loan");
+  typeInto(IDC_AMOUNT, "1234");
+  loan().setLoanDate(Date(3, 15, 1996));
+  WinSendMsg(calc, UM_RELOAD, nullptr, nullptr);
+  for (const auto& c : kSelectAllCases) {
+    WinSetFocus(HWND_DESKTOP, item(c.field));
+    auto* edit = qobject_cast<QLineEdit*>(test::inputWidgetOf(item(c.field)));
+    ASSERT_NE(edit, nullptr) << c.name;
+    edit->deselect();
+    edit->setCursorPosition(1);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_FALSE(edit->text().isEmpty()) << c.name;
+    EXPECT_EQ(edit->selectedText(), edit->text()) << c.name;
+    QTest::keyClicks(edit, c.typed);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    dispatchPosted();
+    EXPECT_EQ(text(c.field), c.shown) << c.name;
+  }
+  EXPECT_TRUE(alarms.empty());
+}
+
+// The total interest shown belongs to the figures it was computed from: an edit that leaves the
+// loan to be recalculated shows "0.00" there, as a solve does, until "~Interest" is pressed again.
+TEST_F(CalculatorPage, AnEditThatNeedsRecalculationClearsTheTotalInterestShown) {
+  struct Case {
+    const char* name;
+    std::function<void()> edit;
+    bool clears;
+  };
+  const Case cases[] = {
+      // The rate field judges a digit as if inserted before the selected text, so the old rate
+      // goes first.
+      {"a new rate", [&] { typeInto(IDC_RATE, "\b10"); }, true},
+      {"a new amount", [&] { typeInto(IDC_AMOUNT, "20000"); }, true},
+      {"a new payment", [&] { typeInto(IDC_PAYMENT, "900"); }, true},
+      {"a longer period", [&] { typeInto(IDC_PERIOD_YEARS, "2"); }, true},
+      {"a spin of the months",
+       [&] {
+         WinSetFocus(HWND_DESKTOP, item(IDC_PERIOD_MONTHS));
+         QTest::keyClick(test::inputWidgetOf(item(IDC_PERIOD_MONTHS)), Qt::Key_Up);
+         dispatchPosted();
+       },
+       true},
+      {"another first payment day", [&] { typeInto(IDC_START_DAY, "28"); }, true},
+      {"the same rate typed again", [&] { typeInto(IDC_RATE, "\b12.000"); }, false},
+      {"a description", [&] { typeInto(IDC_DESCRIPTION, "Car"); }, false},
+  };
+  for (const auto& c : cases) {
+    settled(10000, 12, 1);
+    press(IDC_INTEREST_BUTTON);
+    const std::string interest = text(IDC_INTEREST);
+    ASSERT_NE(interest, "0.00") << c.name;
+    c.edit();
+    EXPECT_EQ(text(IDC_INTEREST), c.clears ? "0.00" : interest) << c.name;
+    EXPECT_EQ(pageStatus(), c.clears ? "Needs to be recalculated." : "All values are valid.")
+        << c.name;
+    EXPECT_TRUE(alarms.empty()) << c.name;
+    if (!c.clears) continue;
+    // Solving again and pressing "~Interest" shows the new figures' total interest.
+    WinSetFocus(HWND_DESKTOP, item(IDC_DESCRIPTION));
+    QTest::keyClick(test::inputWidgetOf(item(IDC_DESCRIPTION)), Qt::Key_P, Qt::AltModifier);
+    dispatchPosted();
+    EXPECT_EQ(text(IDC_INTEREST), "0.00") << c.name;
+    press(IDC_INTEREST_BUTTON);
+    Loan reference = loan();
+    EXPECT_EQ(text(IDC_INTEREST), amountText(currentTotalInterest(reference), 2)) << c.name;
+  }
+}
+
+// What a saved loan says it was last solved for (the "C" record's byte 4): the last solve the
+// user ran, whatever came between it and the save.
+TEST_F(CalculatorPage, ASavedLoanNamesTheLastSolve) {
+  enum Step {
+    kLoan,
+    kPayment,
+    kAmount,
+    kBalloon,
+    kInterest,
+    kNewRate,
+    kClear,
+    kNew,
+    kSchedule,
+    kQualify,
+    kMethod,
+    kSaveAndReopen,
+    kLetterA
+  };
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+    int solved;  // 0 payment, 1 amount, 2 balloon, 3 none
+  };
+  const Case cases[] = {
+      {"a payment solve", {kLoan, kPayment}, 0},
+      {"an amount solve", {kLoan, kPayment, kAmount}, 1},
+      {"a balloon solve", {kLoan, kPayment, kBalloon}, 2},
+      {"amount, then payment", {kLoan, kPayment, kAmount, kPayment}, 0},
+      {"balloon, then payment", {kLoan, kBalloon, kPayment}, 0},
+      {"payment, then the interest", {kLoan, kPayment, kInterest}, 0},
+      {"payment, then a new rate", {kLoan, kPayment, kNewRate}, 0},
+      {"amount, Clear, payment", {kLoan, kPayment, kAmount, kClear, kLoan, kPayment}, 0},
+      {"amount, File New, payment", {kLoan, kPayment, kAmount, kNew, kLoan, kPayment}, 0},
+      {"nothing since Clear", {kLoan, kAmount, kClear, kLoan}, 3},
+      {"nothing since File New", {kLoan, kAmount, kNew, kLoan}, 3},
+      {"payment, then the schedule", {kLoan, kPayment, kSchedule}, 0},
+      {"payment, then the qualify page", {kLoan, kPayment, kQualify}, 0},
+      {"payment, then another method", {kLoan, kPayment, kMethod}, 0},
+      {"amount, then saved, reopened and solved for the payment",
+       {kLoan, kPayment, kAmount, kSaveAndReopen, kPayment},
+       0},
+      {"payment, saved and reopened", {kLoan, kPayment, kSaveAndReopen}, 0},
+      // The mnemonic leaves the focus on "~Payment", and on a button a letter is the mnemonic of
+      // its button even without Alt: an "a" typed then is "~Amount".
+      {"payment, then an \"a\" typed on its button", {kLoan, kPayment, kLetterA}, 1},
+  };
+  const auto alt = [&](Qt::Key key) {
+    WinSetFocus(HWND_DESKTOP, item(IDC_DESCRIPTION));
+    QTest::keyClick(test::inputWidgetOf(item(IDC_DESCRIPTION)), key, Qt::AltModifier);
+    dispatchPosted();
+  };
+  const auto trigger = [&](const char* menuText) {
+    QAction* action = menuAction(menuText);
+    ASSERT_NE(action, nullptr) << menuText;
+    action->trigger();
+    dispatchPosted();
+    ASSERT_TRUE(waitForTasks());
+  };
+  int saves = 0;
+  const auto saveAs = [&] {
+    const std::string name = pathIn("solved" + std::to_string(++saves) + ".kav");
+    answerFileDialogs({name});
+    trigger("Sav&e As");
+    return name;
+  };
+  const auto typeOnPage = [&](ULONG index, USHORT id, const char* typed) {
+    turnTo(index);
+    const HWND field = WinWindowFromID(page(index), id);
+    WinSetFocus(HWND_DESKTOP, field);
+    QTest::keyClicks(test::inputWidgetOf(field), typed);
+    QTest::keyClick(test::inputWidgetOf(field), Qt::Key_Tab);
+    dispatchPosted();
+    turnTo(PAGE_CALCULATOR);
+  };
+  for (const auto& c : cases) {
+    trigger("&New");
+    for (const Step step : c.steps) {
+      switch (step) {
+        case kLoan:
+          typeInto(IDC_AMOUNT, "10000");
+          typeInto(IDC_RATE, "12");
+          typeInto(IDC_PERIOD_YEARS, "1");
+          typeInto(IDC_PAYMENT, "900");
+          break;
+        case kPayment:
+          alt(Qt::Key_P);
+          break;
+        case kAmount:
+          alt(Qt::Key_A);
+          break;
+        case kBalloon:
+          alt(Qt::Key_B);
+          break;
+        case kInterest:
+          alt(Qt::Key_I);
+          break;
+        case kNewRate:
+          typeInto(IDC_RATE, "11");
+          break;
+        case kClear:
+          press(DID_CLEAR);
+          ASSERT_TRUE(waitForTasks());
+          break;
+        case kNew:
+          trigger("&New");
+          break;
+        case kSchedule:
+          turnTo(PAGE_SCHEDULE);
+          ASSERT_TRUE(waitForTasks());
+          turnTo(PAGE_CALCULATOR);
+          break;
+        case kQualify:
+          typeOnPage(PAGE_QUALIFY, IDC_HUSBAND_INCOME, "4000");
+          break;
+        case kMethod:
+          turnTo(PAGE_SETTINGS);
+          WinSetFocus(HWND_DESKTOP, WinWindowFromID(page(PAGE_SETTINGS), IDC_COMPOUNDING));
+          QTest::keyClick(
+              test::inputWidgetOf(WinWindowFromID(page(PAGE_SETTINGS), IDC_COMPOUNDING)),
+              Qt::Key_Down);
+          dispatchPosted();
+          turnTo(PAGE_CALCULATOR);
+          break;
+        case kLetterA:
+          ASSERT_EQ(WinQueryFocus(HWND_DESKTOP), item(IDC_PAYMENT_BUTTON));
+          QTest::keyClick(test::inputWidgetOf(item(IDC_PAYMENT_BUTTON)), Qt::Key_A);
+          dispatchPosted();
+          break;
+        case kSaveAndReopen:
+          saveAs();
+          trigger("&New");
+          {
+            QAction* recent = recentFileAction(1);
+            ASSERT_NE(recent, nullptr);
+            recent->trigger();
+            dispatchPosted();
+            ASSERT_TRUE(waitForTasks());
+          }
+          break;
+      }
+    }
+    EXPECT_EQ(loan().solvedFigure, c.solved) << c.name;
+    const std::vector<char> file = bytesOf(saveAs());
+    const std::size_t at = loanPayloadAt(file) + 4;
+    ASSERT_LT(at, file.size()) << c.name;
+    EXPECT_EQ(static_cast<unsigned char>(file[at]), c.solved) << c.name;
+  }
 }
 
 }  // namespace

@@ -1,12 +1,17 @@
 // The main window's page turns, File items, accelerators and the notebook's Alt+Down.
 #include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
+#include <vector>
 
 #include "engine/loan.h"
 #include "engine/schedule.h"
 #include "platform/help/help_manager.h"
+#include "platform/win/focus_ring.h"
 #include "platform/win/notebook.h"
 #include "platform/win/pm_queue.h"
 #include "platform/win/pm_window.h"
@@ -193,6 +198,57 @@ TEST_F(MainWindow, TheNotebookKeepsTheFocusAcrossATask) {
   EXPECT_EQ(QApplication::focusWidget(), test::inputWidgetOf(ctx().notebook));
   pressOnNotebook(Qt::Key_Right, Qt::NoModifier);
   EXPECT_EQ(ctx().currentPageIndex, ULONG{PAGE_WORKSHEETS});
+}
+
+// Rows of an image that hold anything other than its top-left pixel's colour: the text drawn.
+std::vector<int> inkRows(const QImage& image) {
+  std::vector<int> rows;
+  const QColor background = image.pixelColor(0, 0);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixelColor(x, y) != background) {
+        rows.push_back(y);
+        break;
+      }
+  return rows;
+}
+
+// The message line shows its text whole, descenders (g, p, y) included: the line cuts nothing
+// off, and the focus ring of the notebook below it does not run through the text.
+TEST_F(MainWindow, TheMessageLineShowsItsTextWholeAboveTheFocusedNotebook) {
+  const char* const text = "Task complete, gjpqy.";
+  WinSetWindowText(ctx().messageLine, text);
+  WinSetFocus(HWND_DESKTOP, ctx().notebook);
+  ASSERT_EQ(pm::focusRingTarget(), test::widgetOf(ctx().notebook));
+  QWidget* line = test::widgetOf(ctx().messageLine);
+  QApplication::processEvents();
+
+  const QFontMetrics fm(line->font());
+  QImage alone(fm.horizontalAdvance(QString::fromLatin1(text)) + 8, 3 * fm.height(),
+               QImage::Format_RGB32);
+  alone.fill(Qt::white);
+  {
+    QPainter p(&alone);
+    p.setFont(line->font());
+    p.setPen(Qt::black);
+    p.drawText(4, fm.height() + fm.ascent(), QString::fromLatin1(text));
+  }
+  const std::vector<int> whole = inkRows(alone);
+  ASSERT_FALSE(whole.empty());
+  const std::vector<int> shown = inkRows(line->grab().toImage());
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.back() - shown.front(), whole.back() - whole.front())
+      << "rows of ink in the line " << shown.front() << " to " << shown.back() << " of "
+      << line->height();
+
+  // What the window shows there, the ring drawn over its children included.
+  QWidget* client = test::widgetOf(ctx().clientWindow);
+  const QImage onScreen = client->grab(line->geometry()).toImage();
+  const QImage lineOnly = line->grab().toImage();
+  for (int y = shown.front(); y <= shown.back(); ++y)
+    for (int x = 0; x < lineOnly.width(); ++x)
+      if (onScreen.pixelColor(x, y) != lineOnly.pixelColor(x, y))
+        FAIL() << "something is drawn over the text at " << x << "," << y;
 }
 
 // The Help items and the notebook's help go to the help instance with their panels.

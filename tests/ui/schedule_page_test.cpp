@@ -258,3 +258,23 @@ TEST(SplitBar, StandsFiveCharactersRightOfTheFirstTwoColumnsOrInTheMiddle) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TitleColumn, IsFiveQuartersOfACharacterPerCharacterOfItsTitle) {
+  const struct {
+    const char* title;
+    LONG charWidth, width;
+  } cases[] = {
+      {"Pmt No", 6, 45},
+      {"Nr.", 6, 22},
+      {"N\xC2\xB0 \xC3\xA9"
+       "ch.",
+       6, 52},  // "N° éch.": 7 characters in 9 bytes
+      {"", 8, 0},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(titleColumnWidth(c.title, c.charWidth), c.width) << c.title;
+}
+
+}  // namespace

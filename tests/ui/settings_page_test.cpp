@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <cctype>
+#include <functional>
 
 #include "engine/date.h"
 #include "engine/loan.h"
@@ -91,6 +93,19 @@ class SettingsPage : public test::ProgramTest {
         // A dialog that refused the name is still up and takes the Escape; a dismissed one
         // ignores it.
         QTest::keyClick(field, Qt::Key_Escape);
+        return;
+      }
+    });
+    typing_->start(10);
+  }
+  // Runs `user` on the Create Settings dialog when it comes, with the window that has the focus.
+  void whenCreateSettingsOpens(std::function<void(HWND focus)> user) {
+    typing_ = std::make_unique<QTimer>();
+    QObject::connect(typing_.get(), &QTimer::timeout, [this, user] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || w->windowTitle() != QLatin1String("Create Settings")) continue;
+        typing_->stop();
+        user(WinQueryFocus(HWND_DESKTOP));
         return;
       }
     });
@@ -244,6 +259,45 @@ TEST_F(SettingsPage, AWriteTheProfileRefusesIsNeitherReportedNorListed) {
   EXPECT_TRUE(boxes.empty());
 }
 
+// The Create Settings dialog opens with the focus in its name field, so that the user types the
+// name at once; Enter is "~Ok" and Escape "~Cancel".
+TEST_F(SettingsPage, CreateSettingsStartsInTheNameFieldEnterIsOkAndEscapeCancels) {
+  struct Case {
+    const char* name;
+    const char* typed;
+    Qt::Key key;
+    bool saved;
+  };
+  const Case cases[] = {
+      {"Enter", "boat", Qt::Key_Return, true},
+      {"Enter of the keypad", "yacht", Qt::Key_Enter, true},
+      {"Escape", "ship", Qt::Key_Escape, false},
+  };
+  for (const auto& c : cases) {
+    USHORT focusAtOpen = 0;
+    std::string fieldText;
+    whenCreateSettingsOpens([&](HWND focus) {
+      focusAtOpen = WinQueryWindowUShortId(focus);
+      QWidget* input = test::inputWidgetOf(focus);
+      ASSERT_NE(input, nullptr) << c.name;
+      QTest::keyClicks(input, c.typed);
+      if (auto* field = qobject_cast<QLineEdit*>(input)) fieldText = field->text().toStdString();
+      QTest::keyClick(input, c.key);
+    });
+    const std::string inUse = ctx().profile->SettingsName();
+    runNamedAction(2);
+    EXPECT_EQ(focusAtOpen, IDC_SETTINGS_NAME) << c.name;
+    EXPECT_EQ(fieldText, c.typed) << c.name << ": the keys went into the name field";
+    std::string upper = c.typed;
+    for (char& ch : upper)
+      ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    EXPECT_EQ(record(upper.c_str()).size(), c.saved ? 12u : 0u) << c.name;
+    EXPECT_EQ(listText(), c.saved ? upper : inUse) << c.name;
+    EXPECT_STREQ(ctx().profile->SettingsName(), c.saved ? upper.c_str() : inUse.c_str()) << c.name;
+  }
+  EXPECT_TRUE(boxes.empty());
+}
+
 TEST_F(SettingsPage, ReplacingAnExistingNameCanBeCancelled) {
   typeInCreateSettings("house");
   runNamedAction(2);
@@ -316,6 +370,31 @@ TEST_F(SettingsPage, DeleteAsksAndRemovesTheRecord) {
   EXPECT_STREQ(ctx().profile->SettingsName(), "");
   EXPECT_EQ(loan().compounding, kCompoundMonthly) << "back to the defaults";
   EXPECT_EQ(selected(IDC_COMPOUNDING), kCompoundMonthly);
+}
+
+// A delete the profile refuses keeps the settings listed and in use, and beeps as the page's
+// other refused writes do.
+TEST_F(SettingsPage, ADeleteTheProfileRefusesKeepsTheSettings) {
+  key(IDC_COMPOUNDING, Qt::Key_Down);
+  typeInCreateSettings("car");
+  runNamedAction(2);
+  ASSERT_EQ(record("CAR").size(), 12u);
+  ASSERT_TRUE(alarms.empty());
+  settled();
+  PrfCloseProfile(ctx().profile->handle());  // the profile gone from under the page
+
+  boxAnswers = {MBID_YES};
+  runNamedAction(3);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "Delete Settings?");
+  EXPECT_EQ(alarms, (std::vector<ULONG>{WA_ERROR}));
+  EXPECT_EQ(itemCount(), 5) << "CAR is still listed";
+  EXPECT_EQ(itemText(4), "CAR");
+  EXPECT_EQ(listText(), "CAR");
+  EXPECT_STREQ(ctx().profile->SettingsName(), "CAR");
+  EXPECT_EQ(loan().compounding, kCompoundQuarterly) << "the methods stay";
+  EXPECT_FALSE(loan().needsRecalculation);
+  EXPECT_TRUE(ctx().scheduleViewCurrent);
 }
 
 TEST_F(SettingsPage, TheEmptyItemResetsTheMethodsEvenWhenTheyAreTheDefaults) {

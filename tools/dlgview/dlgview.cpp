@@ -175,10 +175,9 @@ QWidget* coveringSibling(QWidget* w, const QList<QWidget*>& controls) {
     if (other == w || other->parentWidget() != w->parentWidget() || !other->isVisible()) continue;
     if (qobject_cast<QLabel*>(other) || qobject_cast<QGroupBox*>(other)) continue;
     if (other->metaObject() == &QFrame::staticMetaObject) continue;
-    // Neighbours that touch the text's line spacing by a dialog unit leave it readable.
-    constexpr int kTouch = 3;
-    const QRect covered = text.intersected(other->geometry());
-    if (covered.width() > kTouch && covered.height() > kTouch) return other;
+    // A control reaching into the text's line by a dialog unit, a pixel or two, already cuts the
+    // descenders (g, p, y) or sits on the baseline.
+    if (text.intersects(other->geometry())) return other;
   }
   return nullptr;
 }

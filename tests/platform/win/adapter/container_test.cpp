@@ -1,10 +1,14 @@
 #include <QAccessible>
+#include <QApplication>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QImage>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <array>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -412,6 +416,124 @@ TEST_F(Container, AssistiveTechnologyReadsTheDetailViewAsATable) {
   reinterpret_cast<ScheduleRecord*>(first->core.preccNextRecord)->texts[2] = texts[1][2].c_str();
   WinSendMsg(cnr, CM_INVALIDATERECORD, nullptr, MPFROM2SHORT(0, CMA_TEXTCHANGED));
   EXPECT_EQ(table->cellAt(1, 2)->text(QAccessible::Name).toStdString(), "1,234.56");
+}
+
+}  // namespace
+
+namespace {
+
+// A long container whose right pane is narrower than its columns: wherever the user goes down to
+// its end, the last record shows whole in both panes, in the same row.
+class LongContainer : public Container {
+ protected:
+  void SetUp() override {
+    Container::SetUp();
+    fill(kRecords);
+    CNRINFO info{};
+    info.cb = sizeof info;
+    info.xVertSplitbar = 200;
+    ASSERT_TRUE(LONGFROMMR(WinSendMsg(cnr, CM_SETCNRINFO, &info, MPFROMLONG(CMA_XVERTSPLITBAR))));
+    for (int c = 2; c < 7; ++c)
+      rightPane()->setColumnWidth(c, 200);
+    QApplication::processEvents();
+  }
+  // Where the last record stands in a pane, or why it does not show there whole.
+  static std::string lastRecordIn(QTableView* v) {
+    const int last = v->model()->rowCount() - 1;
+    const int top = v->rowViewportPosition(last);
+    const int bottom = top + v->rowHeight(last);
+    if (top < 0 || bottom > v->viewport()->height())
+      return "rows " + std::to_string(top) + " to " + std::to_string(bottom) + " of a viewport " +
+             std::to_string(v->viewport()->height()) + " high";
+    return "whole at " + std::to_string(top);
+  }
+  static constexpr int kRecords = 400;
+};
+
+TEST_F(LongContainer, EveryWayToTheEndShowsTheLastRecordInBothPanes) {
+  QTableView* right = rightPane();
+  QTableView* left = pane("leftPane");
+  ASSERT_TRUE(right->horizontalScrollBar()->maximum() > 0) << "the right pane scrolls across";
+  const struct {
+    const char* way;
+    std::function<void()> go;
+  } ways[] = {
+      {"End", [&] { QTest::keyClick(right, Qt::Key_End); }},
+      {"Ctrl+End", [&] { QTest::keyClick(right, Qt::Key_End, Qt::ControlModifier); }},
+      {"End in the left pane", [&] { QTest::keyClick(left, Qt::Key_End); }},
+      {"End with the cursor on the last record, scrolled away from it",
+       [&] {
+         right->setCurrentIndex(right->model()->index(kRecords - 1, 2));
+         right->scrollToTop();
+         QTest::keyClick(right, Qt::Key_End);
+       }},
+      {"PageDown until it stops",
+       [&] {
+         for (int i = 0; i < kRecords; ++i)
+           QTest::keyClick(right, Qt::Key_PageDown);
+       }},
+      {"the scroll bar dragged to its end",
+       [&] {
+         QScrollBar* bar = right->verticalScrollBar();
+         bar->setSliderDown(true);
+         bar->setSliderPosition(bar->maximum());
+         bar->setSliderDown(false);
+       }},
+  };
+  for (const auto& w : ways) {
+    right->setFocus();
+    right->scrollToTop();
+    right->setCurrentIndex(right->model()->index(0, 2));
+    w.go();
+    QApplication::processEvents();
+    const std::string inRight = lastRecordIn(right);
+    EXPECT_EQ(inRight.rfind("whole at ", 0), 0u) << w.way << ": right pane " << inRight;
+    EXPECT_EQ(lastRecordIn(left), inRight) << w.way << ": the left pane beside it";
+  }
+  QTest::keyClick(right, Qt::Key_End);
+  QTest::keyClick(right, Qt::Key_Home);
+  EXPECT_EQ(right->rowViewportPosition(0), 0) << "Home goes back to the first record";
+  EXPECT_EQ(right->currentIndex().row(), 0);
+}
+
+// The column titles keep their look, and so their widths, whatever is selected and wherever
+// the focus is.
+TEST_F(Container, ColumnTitlesLookTheSameWithARowSelectedAndTheFocusInside) {
+  fill(3);
+  QTableView* left = pane("leftPane");
+  const QImage before = left->horizontalHeader()->grab().toImage();
+  rightPane()->setFocus();
+  const QRect row1 = rightPane()->visualRect(rightPane()->model()->index(1, 2));
+  QTest::mouseClick(rightPane()->viewport(), Qt::LeftButton, {}, row1.center());
+  ASSERT_TRUE(rightPane()->selectionModel()->isRowSelected(1, {}));
+  EXPECT_EQ(left->horizontalHeader()->grab().toImage(), before);
+}
+
+}  // namespace
+
+namespace {
+
+// While the container has the focus its cursored record is outlined, and nothing else changes.
+TEST_F(Container, TheCursoredRecordIsOutlinedWhileTheContainerHasTheFocus) {
+  fill(5);
+  QTableView* v = rightPane();
+  v->setCurrentIndex(v->model()->index(2, 3));
+  v->setFocus();
+  QApplication::processEvents();
+  ASSERT_TRUE(v->hasFocus());
+  const QImage focused = v->viewport()->grab().toImage();
+  v->clearFocus();
+  QApplication::processEvents();
+  const QImage unfocused = v->viewport()->grab().toImage();
+  const QRect row(0, v->rowViewportPosition(2), focused.width(), v->rowHeight(2));
+  int outline = 0;
+  int elsewhere = 0;
+  for (int y = 0; y < focused.height(); ++y)
+    for (int x = 0; x < focused.width(); ++x)
+      if (focused.pixelColor(x, y) != unfocused.pixelColor(x, y))
+        ++(row.contains(x, y) ? outline : elsewhere);
+  EXPECT_GT(outline, v->columnWidth(2)) << "a line along the cursored row";
+  EXPECT_EQ(elsewhere, 0);
 }
 
 }  // namespace
