@@ -20,7 +20,7 @@ void chooseLanguage(char letter, CommandLine& line) {
 
 LanguageModules languageModules(char letter) {
   const std::string l(1, letter);
-  return {"KAVRO" + l, "KAVRO" + l + ".HLP", "FILEDLG" + l + ".HLP"};
+  return {"KAVRO" + l, "KAVRO" + l + ".HLP", "FILEDLG" + l + ".HLP", letter};
 }
 
 char desktopLanguageLetter(const char* lcAll, const char* lcMessages, const char* lang) {

@@ -15,6 +15,7 @@ struct LanguageModules {
   std::string resourceModule = "KAVROE";
   std::string helpLibrary = "KAVROE.HLP";
   std::string fileDialogHelpLibrary = "FILEDLGE.HLP";
+  char letter = 'E';  // the system's own texts (buttons, dialogs, help viewer) follow it
 };
 
 struct CommandLine {

@@ -236,6 +236,39 @@ void emptyViewFromInterface(AppContext& ctx) {
              MPFROM2SHORT(0, CMA_NOREPOSITION | CMA_TEXTCHANGED));
 }
 
+bool isWithin(HWND window, HWND ancestor) {
+  for (HWND w = window; w != NULLHANDLE; w = WinQueryWindow(w, QW_PARENT))
+    if (w == ancestor) return true;
+  return false;
+}
+
+// A page takes a typed figure when its field loses the focus. A file command or a close chosen
+// while the user is still in the field must see that figure, so the field gives the focus up and
+// takes it back.
+void commitFieldInEdit(const AppContext& ctx) {
+  const HWND focus = WinQueryFocus(HWND_DESKTOP);
+  if (focus == NULLHANDLE || focus == ctx.notebook || !isWithin(focus, ctx.notebook)) return;
+  WinSetFocus(HWND_DESKTOP, ctx.notebook);
+  WinSetFocus(HWND_DESKTOP, focus);
+}
+
+bool isFileCommand(USHORT id) {
+  switch (id) {
+    case IDM_FILE_NEW:
+    case IDM_FILE_OPEN:
+    case IDM_FILE_SAVE:
+    case IDM_FILE_SAVE_AS:
+    case IDM_FILE_PRINT:
+    case IDM_FILE_PRINT_ALL:
+    case IDM_FILE_RECENT1:
+    case IDM_FILE_RECENT2:
+    case IDM_FILE_RECENT3:
+      return true;
+    default:
+      return false;
+  }
+}
+
 void fileNew(AppContext& ctx) {
   if (!OfferToSave(ctx)) return;
   ctx.fileName.clear();
@@ -274,6 +307,7 @@ void turnBy(const AppContext& ctx, int step) {
 }
 
 void command(HWND hwnd, AppContext& ctx, USHORT id) {
+  if (isFileCommand(id)) commitFieldInEdit(ctx);
   switch (id) {
     case IDM_FILE_NEW:
       fileNew(ctx);
@@ -348,6 +382,7 @@ void closeClient(AppContext& ctx) {
     ctx.closeRequested = true;
     return;
   }
+  commitFieldInEdit(ctx);
   // Work the user asked to save and that is not saved keeps the window open.
   if (!OfferToSave(ctx)) return;
   if (!ctx.profile->WriteRecentFiles(*ctx.recentFiles, kLastFilesKey))

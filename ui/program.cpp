@@ -16,6 +16,7 @@
 #include "platform/win/pm_window.h"
 #include "platform/win/switch_entry.h"
 #include "platform/win/system_classes.h"
+#include "platform/win/system_language.h"
 #include "platform/win/system_values.h"
 #include "platform/win/window_class.h"
 #include "print/print_device.h"
@@ -71,6 +72,7 @@ Program::Program(int argc, const char* const* argv) : ctx_(std::make_unique<AppC
   ctx_->anchorBlock = anchor_;
   CommandLine line = parseCommandLine(argc, argv);
   if (!line.languageSwitched) line.language = desktopLanguage();
+  WinSetSystemLanguage(anchor_, line.language.letter);
   ctx_->resourceModuleName = line.language.resourceModule;
   ctx_->helpLibraryName = line.language.helpLibrary;
   ctx_->fileDialogHelpLibraryName = line.language.fileDialogHelpLibrary;

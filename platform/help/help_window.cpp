@@ -11,12 +11,27 @@
 #include <algorithm>
 
 #include "platform/win/accessible_widgets.h"
+#include "platform/win/system_language.h"
 
 namespace pm {
 
 namespace {
 QString escaped(const std::string& s) {
   return QString::fromStdString(s).toHtmlEscaped();
+}
+
+// The help viewer's own texts, as the system's came in each language; mnemonics unique in each.
+constexpr SystemText kPreviousText{"&Previous", "&Précédent", "&Zurück"};
+constexpr SystemText kForwardText{"&Forward", "&Suivant", "&Vorwärts"};
+constexpr SystemText kContentsText{"&Contents", "&Table des matières", "&Inhalt"};
+constexpr SystemText kIndexText{"&Index", "&Index", "In&dex"};
+
+QString label(const SystemText& text) {
+  return QString::fromUtf8(inSystemLanguage(text));
+}
+
+QString heading(const SystemText& text) {
+  return label(text).remove(QLatin1Char('&'));
 }
 }  // namespace
 
@@ -25,10 +40,10 @@ HelpWindow::HelpWindow(const HelpLibrary& library, QString title) : library_(lib
   setWindowFlags(Qt::Window);
   auto* column = new QVBoxLayout(this);
   auto* buttons = new QHBoxLayout;
-  back_ = new QPushButton(QStringLiteral("Previous"), this);
-  forward_ = new QPushButton(QStringLiteral("Forward"), this);
-  auto* contents = new QPushButton(QStringLiteral("Contents"), this);
-  auto* index = new QPushButton(QStringLiteral("Index"), this);
+  back_ = new QPushButton(label(kPreviousText), this);
+  forward_ = new QPushButton(label(kForwardText), this);
+  auto* contents = new QPushButton(label(kContentsText), this);
+  auto* index = new QPushButton(label(kIndexText), this);
   for (QPushButton* b : {back_, forward_, contents, index})
     buttons->addWidget(b);
   buttons->addStretch();
@@ -108,8 +123,7 @@ void HelpWindow::render(const Page& p) {
     }
   } else {
     text_->setHtml(listHtml(p.kind == Page::Index));
-    text_->setAccessibleName(p.kind == Page::Index ? QStringLiteral("Index")
-                                                   : QStringLiteral("Contents"));
+    text_->setAccessibleName(heading(p.kind == Page::Index ? kIndexText : kContentsText));
   }
   back_->setEnabled(at_ > 0);
   forward_->setEnabled(at_ + 1 < history_.size());
@@ -158,8 +172,9 @@ QString HelpWindow::listHtml(bool byTitle) const {
   if (byTitle)
     std::stable_sort(panels.begin(), panels.end(),
                      [](const HelpPanel* a, const HelpPanel* b) { return a->title < b->title; });
-  QString html =
-      byTitle ? QStringLiteral("<h2>Index</h2><ul>") : QStringLiteral("<h2>Contents</h2><ul>");
+  QString html = QStringLiteral("<h2>") +
+                 heading(byTitle ? kIndexText : kContentsText).toHtmlEscaped() +
+                 QStringLiteral("</h2><ul>");
   for (const HelpPanel* p : panels)
     html +=
         QStringLiteral("<li><a href=\"panel:%1\">%2</a></li>").arg(p->id).arg(escaped(p->title));

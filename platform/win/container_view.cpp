@@ -13,6 +13,7 @@
 #include <QStyleOption>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
+#include <utility>
 #include <vector>
 
 #include "platform/win/accessibility.h"
@@ -345,6 +346,13 @@ ContainerPeer::ContainerPeer(HWND hwnd, QWidget* parent, ULONG style)
                    left_->verticalScrollBar(), &QScrollBar::setValue);
   QObject::connect(left_->verticalScrollBar(), &QScrollBar::valueChanged,
                    right_->verticalScrollBar(), &QScrollBar::setValue);
+  // Each pane lays itself out late; a range that grows after the other pane scrolled past its
+  // old end takes that pane's place again, or the rows would stay out of step.
+  for (auto [self, other] : {std::pair{left_, right_}, std::pair{right_, left_}}) {
+    QObject::connect(self->verticalScrollBar(), &QScrollBar::rangeChanged, self, [self, other] {
+      self->verticalScrollBar()->setValue(other->verticalScrollBar()->value());
+    });
+  }
   left_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   QObject::connect(
       left_->selectionModel(), &QItemSelectionModel::selectionChanged,
@@ -363,13 +371,6 @@ void ContainerPeer::watchView(QTableView* v) {
   });
   QObject::connect(v, &QWidget::customContextMenuRequested,
                    [this, h, v](QPoint p) { notifyOwner(h, CN_CONTEXTMENU, recordAt(v, p)); });
-}
-
-bool ContainerPeer::keepsKeyFromAccelerators(MPARAM mp1, MPARAM mp2) const {
-  const USHORT fs = CHARMSG_FS(mp1);
-  const USHORT vk = CHARMSG_VKEY(mp2);
-  return (fs & KC_VIRTUALKEY) && (fs & KC_CTRL) && !(fs & KC_ALT) &&
-         (vk == VK_HOME || vk == VK_END);
 }
 
 PMINIRECORDCORE ContainerPeer::recordAt(const QTableView* view, QPoint p) const {

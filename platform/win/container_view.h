@@ -87,8 +87,6 @@ class ContainerPeer : public QtPeer {
 
   RecordModel& model() { return model_; }
   QWidget* focusWidget() const override { return right_; }
-  // Ctrl+Home and Ctrl+End move to the first and the last record.
-  bool keepsKeyFromAccelerators(MPARAM mp1, MPARAM mp2) const override;
   void enabledChanged(bool enabled) override;
   // Lays out the title, the columns of both panes and the split bar from `info` and `fields`.
   void applyInfo();

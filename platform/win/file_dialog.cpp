@@ -21,6 +21,7 @@
 #include "platform/win/pm_errors.h"
 #include "platform/win/pm_window.h"
 #include "platform/win/qt_peer.h"
+#include "platform/win/system_language.h"
 #include "platform/win/window_class.h"
 
 namespace pm {
@@ -28,6 +29,7 @@ namespace pm {
 namespace {
 
 constexpr PCSZ kFileDialogClass = "#FILEDLG";
+constexpr SystemText kAllFilesText{"<All Files>", "<Tous les fichiers>", "<Alle Dateien>"};
 
 // The .TYPE attribute holds a length-prefixed list of types; any of them names the file's type.
 bool typeListHolds(const std::string& value, const std::string& type) {
@@ -65,7 +67,7 @@ std::pair<QString, QString> folderAndPattern(const char* full) {
 void addHelpButton(QFileDialog& d, HWND hwnd, PFNWP hook) {
   auto* box = d.findChild<QDialogButtonBox*>();
   if (!box) return;
-  QPushButton* help = box->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
+  QPushButton* help = box->addButton(QDialogButtonBox::Help);
   QObject::connect(help, &QPushButton::clicked, [hwnd, hook] {
     hook(hwnd, WM_HELP, MPFROMSHORT(0), MPFROM2SHORT(CMDSRC_PUSHBUTTON, FALSE));
   });
@@ -152,7 +154,8 @@ HWND WinFileDlg(HWND, HWND owner, PFILEDLG fd) {
   QStringList filters;
   if (!typeName.isEmpty())
     filters << typeName + QStringLiteral(" (") + pattern + QStringLiteral(")");
-  filters << QStringLiteral("<All Files> (") + pattern + QStringLiteral(")");
+  filters << QString::fromUtf8(pm::inSystemLanguage(pm::kAllFilesText)) + QStringLiteral(" (") +
+                 pattern + QStringLiteral(")");
   d.setNameFilters(filters);
   // The dialog owns its proxy; one made for the dialog dies with it when filters are switched.
   auto* byType = new pm::TypeFilter(typeName.toStdString(), &d);

@@ -3,7 +3,6 @@
 #include "platform/win/frame_window.h"
 #include "platform/win/menu.h"
 #include "platform/win/pm_queue.h"
-#include "platform/win/qt_peer.h"
 #include "platform/win/system_values.h"
 
 namespace pm {
@@ -115,9 +114,7 @@ void allowNativeKey() {
 bool deliverKey(HWND hwnd, const QKeyEvent& e) {
   const CharMessage m = charMessageFor(e);
   if (e.type() == QEvent::KeyPress && e.key() == Qt::Key_Insert) toggleInsertMode();
-  const QtPeer* peer = qtPeerOf(hwnd);
-  const bool kept = peer && peer->keepsKeyFromAccelerators(m.mp1, m.mp2);
-  if (!kept && translateAccelerator(hwnd, m.mp1, m.mp2)) return false;
+  if (translateAccelerator(hwnd, m.mp1, m.mp2)) return false;
   const bool saved = nativeAllowed;
   nativeAllowed = false;
   const bool taken = LONGFROMMR(WinSendMsg(hwnd, WM_CHAR, m.mp1, m.mp2)) != 0;

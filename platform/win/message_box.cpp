@@ -12,6 +12,7 @@
 #include "platform/win/owner_thread.h"
 #include "platform/win/pm_window.h"
 #include "platform/win/qt_peer.h"
+#include "platform/win/system_language.h"
 
 namespace pm {
 
@@ -20,40 +21,45 @@ namespace {
 std::mutex hookMutex;
 std::function<ULONG(const MessageBoxRequest&)> boxHook;
 
+// Qt's standard buttons carry the desktop's texts for them, in the language Qt was given.
+// Enter is none of them, so it brings its own texts.
 struct Choice {
-  const char* text;
+  QMessageBox::StandardButton standard;
   USHORT id;
-  QMessageBox::ButtonRole role;
 };
+
+constexpr SystemText kEnterText{"Enter", "Entrée", "Eingabe"};
 
 std::vector<Choice> choicesFor(ULONG style) {
   switch (style & 0x000f) {
     case MB_OKCANCEL:
-      return {{"OK", MBID_OK, QMessageBox::AcceptRole},
-              {"Cancel", MBID_CANCEL, QMessageBox::RejectRole}};
+      return {{QMessageBox::Ok, MBID_OK}, {QMessageBox::Cancel, MBID_CANCEL}};
     case MB_RETRYCANCEL:
-      return {{"Retry", MBID_RETRY, QMessageBox::AcceptRole},
-              {"Cancel", MBID_CANCEL, QMessageBox::RejectRole}};
+      return {{QMessageBox::Retry, MBID_RETRY}, {QMessageBox::Cancel, MBID_CANCEL}};
     case MB_ABORTRETRYIGNORE:
-      return {{"Abort", MBID_ABORT, QMessageBox::RejectRole},
-              {"Retry", MBID_RETRY, QMessageBox::AcceptRole},
-              {"Ignore", MBID_IGNORE, QMessageBox::AcceptRole}};
+      return {{QMessageBox::Abort, MBID_ABORT},
+              {QMessageBox::Retry, MBID_RETRY},
+              {QMessageBox::Ignore, MBID_IGNORE}};
     case MB_YESNO:
-      return {{"Yes", MBID_YES, QMessageBox::YesRole}, {"No", MBID_NO, QMessageBox::NoRole}};
+      return {{QMessageBox::Yes, MBID_YES}, {QMessageBox::No, MBID_NO}};
     case MB_YESNOCANCEL:
-      return {{"Yes", MBID_YES, QMessageBox::YesRole},
-              {"No", MBID_NO, QMessageBox::NoRole},
-              {"Cancel", MBID_CANCEL, QMessageBox::RejectRole}};
+      return {{QMessageBox::Yes, MBID_YES},
+              {QMessageBox::No, MBID_NO},
+              {QMessageBox::Cancel, MBID_CANCEL}};
     case MB_CANCEL:
-      return {{"Cancel", MBID_CANCEL, QMessageBox::RejectRole}};
+      return {{QMessageBox::Cancel, MBID_CANCEL}};
     case MB_ENTER:
-      return {{"Enter", MBID_ENTER, QMessageBox::AcceptRole}};
+      return {{QMessageBox::NoButton, MBID_ENTER}};
     case MB_ENTERCANCEL:
-      return {{"Enter", MBID_ENTER, QMessageBox::AcceptRole},
-              {"Cancel", MBID_CANCEL, QMessageBox::RejectRole}};
+      return {{QMessageBox::NoButton, MBID_ENTER}, {QMessageBox::Cancel, MBID_CANCEL}};
     default:
-      return {{"OK", MBID_OK, QMessageBox::AcceptRole}};
+      return {{QMessageBox::Ok, MBID_OK}};
   }
+}
+
+QPushButton* addChoice(QMessageBox& box, const Choice& c) {
+  if (c.standard != QMessageBox::NoButton) return box.addButton(c.standard);
+  return box.addButton(QString::fromUtf8(inSystemLanguage(kEnterText)), QMessageBox::AcceptRole);
 }
 
 QMessageBox::Icon iconFor(ULONG style) {
@@ -79,15 +85,17 @@ ULONG showBox(const MessageBoxRequest& r) {
   const auto choices = choicesFor(r.style);
   std::vector<QPushButton*> buttons;
   for (const Choice& c : choices)
-    buttons.push_back(box.addButton(QString::fromUtf8(c.text), c.role));
+    buttons.push_back(addChoice(box, c));
   const std::size_t def = (r.style & MB_DEFBUTTON3) ? 2 : (r.style & MB_DEFBUTTON2) ? 1 : 0;
   if (def < buttons.size()) box.setDefaultButton(buttons[def]);
   box.exec();
   for (std::size_t i = 0; i < buttons.size(); ++i)
     if (box.clickedButton() == buttons[i]) return choices[i].id;
   // Closed without a button: the cancelling choice if there is one.
-  for (const Choice& c : choices)
-    if (c.role == QMessageBox::RejectRole || c.role == QMessageBox::NoRole) return c.id;
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    const QMessageBox::ButtonRole role = box.buttonRole(buttons[i]);
+    if (role == QMessageBox::RejectRole || role == QMessageBox::NoRole) return choices[i].id;
+  }
   return choices.front().id;
 }
 

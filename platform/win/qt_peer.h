@@ -34,8 +34,6 @@ class QtPeer : public WindowPeer {
   virtual int clientHeight() const { return widget_->height(); }
   // The widget that receives the keys and the focus, when it is not the outer one.
   virtual QWidget* focusWidget() const { return widget_; }
-  // A key the control itself moves by, which the frame's accelerators then leave to it.
-  virtual bool keepsKeyFromAccelerators(MPARAM, MPARAM) const { return false; }
 
  protected:
   // Installs the key and focus filter on a widget that takes input for this window.

@@ -1,31 +1,43 @@
 // The calculator page in the running program: what typing into its fields and spin buttons
 // commits into the loan, its solve buttons and status texts, Clear through the worker, and Reset
 // Dates. Keys are real key events on the page's widgets.
+#include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 #include "engine/amount_text.h"
 #include "engine/date.h"
 #include "engine/loan.h"
+#include "engine/payment_edit.h"
+#include "engine/schedule.h"
+#include "engine/schedule_line.h"
 #include "engine/solver.h"
 #include "platform/win/alarm.h"
 #include "platform/win/button.h"
 #include "platform/win/entry_field.h"
 #include "platform/win/pm_queue.h"
 #include "platform/win/pm_window.h"
+#include "platform/win/qt_peer.h"
 #include "platform/win/spin_button.h"
 #include "program_fixture.h"
 #include "qt_fixture.h"
@@ -476,6 +488,221 @@ TEST_F(CalculatorPage, ASavedLoanReopensAndMatchesTheCommandLinesFile) {
   EXPECT_EQ(text(IDC_AMOUNT), "10,000.00");
   EXPECT_EQ(loan().loanDate, Date(1, 1, 1996));
   EXPECT_EQ(spin(IDC_START_MONTH), 1);
+}
+
+// The worked loan's schedule edited as a user edits it: a click on a payment's row, a right click
+// for the popup menu, "Edit" there, and the Edit Payments dialog answered with the mouse and keys.
+class WorkedLoanEdits : public CalculatorPage {
+ protected:
+  // What the user does in the next Edit Payments dialog: the kind clicked, the late charges
+  // typed over (none leaves them), then "~Ok".
+  struct Answer {
+    USHORT kind;
+    const char* lateCharges;
+  };
+  static constexpr const char* kLoanOptions =
+      "--amount 10000 --rate 12 --years 1 --loan-date 01/01/1996 --first-payment 02/01/1996";
+  static constexpr const char* kEditOptions = " --edit 3:x2 --edit 5:x1:late=15";
+
+  void SetUp() override {
+    CalculatorPage::SetUp();
+    dialogDriver_ = std::make_unique<QTimer>();
+    QObject::connect(dialogDriver_.get(), &QTimer::timeout, [this] { answerShownDialog(); });
+    dialogDriver_->start(5);
+  }
+  void TearDown() override {
+    dialogDriver_.reset();
+    CalculatorPage::TearDown();
+  }
+  QTableView* scheduleView() {
+    return test::widgetOf(ctx().scheduleContainer)->findChild<QTableView*>("rightPane");
+  }
+  // The row of payment n, or -1.
+  int rowOfPayment(int n) {
+    const QAbstractItemModel* rows = scheduleView()->model();
+    for (int r = 0; r < rows->rowCount(); ++r)
+      if (rows->data(rows->index(r, 1)).toString().trimmed() == QString::number(n)) return r;
+    return -1;
+  }
+  QPoint pointOfRow(int row) {
+    QTableView* view = scheduleView();
+    return view->visualRect(view->model()->index(row, 2)).center();
+  }
+  void clickRow(int row) {
+    QTest::mouseClick(scheduleView()->viewport(), Qt::LeftButton, {}, pointOfRow(row));
+    dispatchPosted();
+  }
+  // A right click on the row opens the popup menu; a click on `item` chooses it.
+  void chooseFromPopup(int row, const QString& item) {
+    QWidget* viewport = scheduleView()->viewport();
+    const QPoint at = pointOfRow(row);
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &rightClick);
+    dispatchPosted();
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "no popup menu";
+    QAction* chosen = nullptr;
+    for (QAction* a : menu->actions())
+      if (a->text() == item) chosen = a;
+    ASSERT_NE(chosen, nullptr) << item.toStdString();
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+    // The command is posted; the dialog it runs dispatches in its own loop what else is posted.
+    ASSERT_TRUE(dispatchUntil([&] { return answers_.empty(); })) << "no dialog answered";
+    ASSERT_TRUE(waitForTasks());
+  }
+  // Payment n alone selected and edited through the popup menu.
+  void editPayment(int n, Answer answer) {
+    const int row = rowOfPayment(n);
+    ASSERT_GE(row, 0) << "payment " << n;
+    clickRow(row);
+    ASSERT_TRUE(scheduleView()->selectionModel()->isRowSelected(row));
+    answers_.push_back(answer);
+    chooseFromPopup(row, "Edit");
+    EXPECT_FALSE(scheduleView()->selectionModel()->isRowSelected(row))
+        << "the edit removes the selection";
+  }
+  // Doubles payment 3 and puts a late charge of 15 on payment 5.
+  void makeTheTwoEdits() {
+    turnTo(PAGE_SCHEDULE);
+    ASSERT_TRUE(waitForTasks());
+    editPayment(3, {IDC_PAYMENT_X2, nullptr});
+    editPayment(5, {IDC_PAYMENT_X1, "15"});
+  }
+  // The planned columns the page shows, row by row against `kavro-cli schedule --csv`: a column
+  // that the line's kind fills shows the command line's figure, the others are empty.
+  void expectPlannedColumnsAsTheCommandLine(const std::string& options) {
+    const auto expected = commandLineSchedule(options);
+    const QAbstractItemModel* rows = scheduleView()->model();
+    ASSERT_EQ(rows->rowCount() + 1, static_cast<int>(expected.size())) << "one row per line";
+    for (int r = 0; r < rows->rowCount(); ++r) {
+      const auto& line = expected[static_cast<std::size_t>(r) + 1];
+      ASSERT_EQ(line.size(), 12u);
+      const std::vector<int> filled = plannedColumnsOf(std::stoi(line[0]));
+      EXPECT_EQ(withoutCommas(rows->data(rows->index(r, 0)).toString()), line[1]) << "row " << r;
+      for (int c = 0; c < 5; ++c) {
+        const std::string shown = withoutCommas(rows->data(rows->index(r, 2 + c)).toString());
+        const bool isFilled = std::find(filled.begin(), filled.end(), c) != filled.end();
+        EXPECT_EQ(shown, isFilled ? line[7 + static_cast<std::size_t>(c)] : "")
+            << "row " << r << ", planned column " << c;
+      }
+    }
+  }
+  // Of the planned payment, late charge, interest, sum and balance, those a line kind shows.
+  static std::vector<int> plannedColumnsOf(int kind) {
+    switch (kind) {
+      case kLoanLine:
+        return {4};
+      case kOddDaysLine:
+        return {1, 2, 3, 4};
+      case kPaymentLine:
+        return {0, 1, 2, 3, 4};
+      case kYearLine:
+        return {2};
+      case kTotalLine:
+        return {3};
+      default:
+        return {};
+    }
+  }
+
+ private:
+  void answerShownDialog() {
+    if (answers_.empty()) return;
+    HWND dlg = NULLHANDLE;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      const HWND h = w->property(pm::kHwndProperty).toUInt();
+      if (h && w->isVisible() && WinQueryWindowUShortId(h) == DLG_EDIT_PAYMENTS) dlg = h;
+    }
+    if (!dlg) return;
+    const Answer answer = answers_.front();
+    answers_.pop_front();
+    qobject_cast<QAbstractButton*>(test::widgetOf(WinWindowFromID(dlg, answer.kind)))->click();
+    if (answer.lateCharges) {
+      auto* field =
+          qobject_cast<QLineEdit*>(test::inputWidgetOf(WinWindowFromID(dlg, IDC_LATE_CHARGES)));
+      field->selectAll();
+      QTest::keyClicks(field, answer.lateCharges);
+    }
+    qobject_cast<QAbstractButton*>(test::widgetOf(WinWindowFromID(dlg, DID_OK_BUTTON)))->click();
+  }
+  std::deque<Answer> answers_;
+  std::unique_ptr<QTimer> dialogDriver_;
+};
+
+TEST_F(WorkedLoanEdits, TheEditedScheduleShowsWhatTheCommandLineGives) {
+  typeWorkedLoan();
+  ASSERT_EQ(text(IDC_PAYMENT), "888.49");
+  makeTheTwoEdits();
+  ASSERT_EQ(loan().edits.count, 2);
+  const PaymentEdit* doubled = findEdit(loan(), 3);
+  const PaymentEdit* late = findEdit(loan(), 5);
+  ASSERT_NE(doubled, nullptr);
+  ASSERT_NE(late, nullptr);
+  EXPECT_EQ(doubled->kind, kEditPaymentX2);
+  EXPECT_EQ(late->kind, kEditPaymentX1);
+  EXPECT_DOUBLE_EQ(late->lateCharge, 15);
+  expectPlannedColumnsAsTheCommandLine(std::string(kLoanOptions) + kEditOptions);
+  // The figures of the worked example, as the page shows them.
+  const QAbstractItemModel* rows = scheduleView()->model();
+  EXPECT_EQ(rows->data(rows->index(rowOfPayment(3), 2)).toString(), "1,776.98");
+  EXPECT_EQ(rows->data(rows->index(rowOfPayment(4), 4)).toString(), "67.22");
+  EXPECT_EQ(rows->data(rows->index(rowOfPayment(5), 3)).toString(), "15.00");
+  EXPECT_EQ(rows->data(rows->index(rowOfPayment(11), 2)).toString(), "822.00");
+  EXPECT_EQ(rows->data(rows->index(rows->rowCount() - 1, 5)).toString(), "580.36");
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(WorkedLoanEdits, ASavedEditedLoanMatchesTheCommandLinesFileAndReopensWithItsEdits) {
+  typeWorkedLoan();
+  press(IDC_INTEREST_BUTTON);
+  ASSERT_EQ(text(IDC_INTEREST), "661.85");
+  makeTheTwoEdits();
+  ASSERT_EQ(loan().edits.count, 2);
+  // Back on the calculator page, where the File menu saves (the schedule page's only prints).
+  turnTo(PAGE_CALCULATOR);
+  const std::string saved = pathIn("edited.kav");
+  answerFileDialogs({saved});
+  QAction* saveAs = menuAction("Sav&e As");
+  ASSERT_NE(saveAs, nullptr);
+  saveAs->trigger();
+  dispatchPosted();
+  ASSERT_TRUE(waitForTasks());
+  ASSERT_TRUE(std::filesystem::exists(saved));
+
+  const std::string cli = std::filesystem::canonical("/proc/self/exe").parent_path() / "kavro-cli";
+  const std::string written = pathIn("cli.kav");
+  ASSERT_EQ(
+      std::system(
+          (cli + " save " + kLoanOptions + kEditOptions + " " + written + " >/dev/null").c_str()),
+      0);
+  // The loan's records with its edits, up to the worksheets': the same bytes but for the
+  // changed flag.
+  const std::vector<char> program = bytesOf(saved);
+  const std::vector<char> commandLine = bytesOf(written);
+  const std::size_t loanEnd = loanRecordsEnd(program);
+  ASSERT_GT(loanEnd, 0u);
+  ASSERT_EQ(loanRecordsEnd(commandLine), loanEnd);
+  ASSERT_EQ(program.size(), commandLine.size());
+  const std::size_t changedFlag = loanPayloadAt(program) + 2;
+  for (std::size_t k = 0; k < loanEnd; ++k) {
+    if (k == changedFlag) continue;
+    EXPECT_EQ(program[k], commandLine[k]) << "byte " << k;
+  }
+
+  // Cleared, and opened again from the recent-file menu: the edits are back in the schedule.
+  press(DID_CLEAR);
+  ASSERT_TRUE(waitForTasks());
+  ASSERT_EQ(loan().edits.count, 0);
+  QAction* recent = recentFileAction(1);
+  ASSERT_NE(recent, nullptr);
+  recent->trigger();
+  dispatchPosted();
+  ASSERT_TRUE(waitForTasks());
+  EXPECT_EQ(text(IDC_PAYMENT), "888.49");
+  EXPECT_EQ(loan().edits.count, 2);
+  turnTo(PAGE_SCHEDULE);
+  ASSERT_TRUE(waitForTasks());
+  expectPlannedColumnsAsTheCommandLine(std::string(kLoanOptions) + kEditOptions);
 }
 
 // The month spin buttons choose among the month names: letters go to the first month they begin

@@ -314,3 +314,31 @@ TEST_F(FileCommands, ClosingWhileATaskRunsOffersToSaveOnlyWhenItIsDone) {
 }
 
 }  // namespace
+
+// A figure typed into a field counts once the field is left; a File command chosen while the
+// user is still in the field takes the work as the user sees it.
+TEST_F(FileCommands, AFigureStillBeingTypedIsPartOfTheWork) {
+  const HWND amount = WinWindowFromID(page(PAGE_CALCULATOR), 107);
+  const auto typeWithoutLeaving = [&](const char* typed) {
+    WinSetFocus(HWND_DESKTOP, amount);
+    dispatchPosted();
+    QWidget* input = test::inputWidgetOf(amount);
+    QTest::keyClick(input, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(input, typed);
+  };
+
+  const std::string saved = pathIn("typed");
+  writeLoanFile(saved, 1000);
+  open(saved);
+  typeWithoutLeaving("2500");
+  choose("&Save");
+  EXPECT_DOUBLE_EQ(savedAmount(saved), 2500) << "Save took the figure before the one typed";
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), amount) << "the user is still in the field";
+
+  typeWithoutLeaving("3500");
+  boxes.clear();
+  boxAnswers.assign(1, MBID_NO);
+  choose("&New");
+  ASSERT_EQ(boxes.size(), 1u) << "New threw away a changed figure without asking";
+  EXPECT_EQ(boxes[0].text, "Loan has changed. Do you wish to save first?");
+}

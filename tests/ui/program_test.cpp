@@ -21,6 +21,7 @@
 #include "platform/win/pm_queue.h"
 #include "platform/win/pm_window.h"
 #include "platform/win/qt_peer.h"
+#include "platform/win/system_language.h"
 #include "platform/win/system_values.h"
 #include "program_fixture.h"
 #include "qt_fixture.h"
@@ -330,6 +331,11 @@ TEST_F(ProgramTest, TheDesktopLanguageChoosesTheModuleWhenNoSwitchDoes) {
     ASSERT_TRUE(start(c.arguments)) << c.name;
     EXPECT_EQ(ctx().resourceModuleName, c.module) << c.name;
     EXPECT_EQ(ctx().helpLibraryName, c.help) << c.name;
+    // The system's own texts follow the module that was loaded.
+    const pm::SystemLanguage system = c.module[5] == 'G'   ? pm::SystemLanguage::German
+                                      : c.module[5] == 'F' ? pm::SystemLanguage::French
+                                                           : pm::SystemLanguage::English;
+    EXPECT_EQ(pm::systemLanguage(), system) << c.name;
     char tab[64] = "";
     WinLoadString(program->anchorBlock(), ctx().resourceModule, c.tabString, sizeof tab, tab);
     EXPECT_STREQ(tab, c.tabText) << c.name;

@@ -44,31 +44,25 @@ class ScheduleLayout : public test::ProgramTest {
   }
 };
 
-// Ctrl+End and Ctrl+Home move within the schedule while it has the focus, and turn the pages
-// from anywhere else.
-TEST_F(ScheduleLayout, CtrlEndInTheScheduleGoesToItsLastLineAndElsewhereToTheLastPage) {
+// End and Home move within the schedule; Ctrl+End and Ctrl+Home stay the frame's page turns,
+// even while the schedule has the focus.
+TEST_F(ScheduleLayout, EndInTheScheduleGoesToItsLastLineAndCtrlEndToTheLastPage) {
   openSchedule(30);
   QTableView* right = pane("rightPane");
   ASSERT_GT(right->model()->rowCount(), 360);
   WinSetFocus(HWND_DESKTOP, ctx().scheduleContainer);
-  QTest::keyClick(right, Qt::Key_End, Qt::ControlModifier);
+  QTest::keyClick(right, Qt::Key_End);
   dispatchPosted();
+  QApplication::processEvents();
   EXPECT_EQ(ctx().currentPageIndex, ULONG{PAGE_SCHEDULE});
   EXPECT_TRUE(showsLastRecordWhole(right));
   EXPECT_TRUE(showsLastRecordWhole(pane("leftPane")));
-  QTest::keyClick(right, Qt::Key_Home, Qt::ControlModifier);
-  dispatchPosted();
-  EXPECT_EQ(ctx().currentPageIndex, ULONG{PAGE_SCHEDULE});
-  EXPECT_EQ(right->rowViewportPosition(0), 0);
-  // Already on the first line, scrolled to the end: back to the first line, on the same page.
-  right->scrollToBottom();
-  QTest::keyClick(right, Qt::Key_Home, Qt::ControlModifier);
+  QTest::keyClick(right, Qt::Key_Home);
   dispatchPosted();
   EXPECT_EQ(ctx().currentPageIndex, ULONG{PAGE_SCHEDULE});
   EXPECT_EQ(right->rowViewportPosition(0), 0);
 
-  WinSetFocus(HWND_DESKTOP, ctx().notebook);
-  QTest::keyClick(test::inputWidgetOf(ctx().notebook), Qt::Key_End, Qt::ControlModifier);
+  QTest::keyClick(right, Qt::Key_End, Qt::ControlModifier);
   dispatchPosted();
   EXPECT_EQ(ctx().currentPageIndex, ULONG{PAGE_PRINTER_SETUP});
 }

@@ -1,101 +1,149 @@
 // kavro_screens: renders the main window of kavro on each of its twelve notebook pages into PNG
-// files, headless, so that the program can be looked at without a desktop.
-//   kavro_screens DIR
-// The run uses a profile folder of its own, and a sample loan so that the schedule page shows
-// its schedule.
+// files, headless, so that the program can be looked at without a desktop. The pages show the
+// worked loan, typed in and solved, the worksheets filled in for a household, and the schedule
+// page once more with two payment edits; `kavro_screens --help` tells the rest.
 #include <QApplication>
 #include <QDir>
-#include <QWidget>
+#include <QTimer>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
+#include "edit_payments_answer.h"
 #include "engine/loan.h"
-#include "engine/solver.h"
 #include "platform/win/message_box.h"
-#include "platform/win/notebook.h"
 #include "platform/win/pm_queue.h"
 #include "platform/win/pm_window.h"
-#include "platform/win/qt_peer.h"
+#include "screen_options.h"
+#include "screen_session.h"
 #include "ui/app_context.h"
+#include "ui/page_index.h"
 #include "ui/program.h"
+#include "worked_household.h"
+#include "worked_loan.h"
 
 namespace {
 
-constexpr ULONG UM_SCREENS_SENTINEL = WM_USER + 0x0ffd;
+constexpr int kExitFailed = 1;
+constexpr int kExitWrongUse = 2;
+// A run takes a second or two; one that has not ended by then waits for something that will
+// not come.
+constexpr int kWatchdogMilliseconds = 60000;
 
 const char* const kPageNames[kPageCount] = {
     "welcome",       "calculator", "settings", "schedule", "worksheets", "qualify",
-    "vulnerability", "setup",      "files",    "printer",  "format",     "printer_setup",
+    "vulnerability", "setup",      "files",    "printer",  "format",     "printer-setup",
 };
 
-// Dispatches until `done` holds, or what has been posted so far when it already does.
-template <typename Done>
-bool dispatchUntil(HAB hab, Done done) {
-  QMSG q;
-  WinPostMsg(NULLHANDLE, UM_SCREENS_SENTINEL, nullptr, nullptr);
-  bool sentinelSeen = false;
-  while (!sentinelSeen || !done()) {
-    if (!WinGetMsg(hab, &q, NULLHANDLE, 0, 0)) return false;
-    if (q.msg == UM_SCREENS_SENTINEL)
-      sentinelSeen = true;
-    else
-      WinDispatchMsg(hab, &q);
+// A private profile folder for the run, removed at its end.
+class ScratchProfile {
+ public:
+  ScratchProfile()
+      : folder_(QDir::temp().filePath(
+            QStringLiteral("kavro-screens-%1").arg(QCoreApplication::applicationPid()))) {
+    QDir().mkpath(folder_);
+    qputenv("XDG_CONFIG_HOME", folder_.toLocal8Bit());
   }
-  return true;
-}
+  ~ScratchProfile() { QDir(folder_).removeRecursively(); }
+  ScratchProfile(const ScratchProfile&) = delete;
+  ScratchProfile& operator=(const ScratchProfile&) = delete;
 
-void sampleLoan(Loan& loan) {
-  loan.setAmount(18500);
-  loan.setAnnualRate(6.75);
-  loan.setPeriod(3, 0);
-  solvePayment(loan);
+ private:
+  QString folder_;
+};
+
+class PictureRun {
+ public:
+  PictureRun(Program& program, const ScreenOptions& options)
+      : session_(program), options_(options) {}
+
+  bool render() {
+    if (!session_.settle() || !session_.activate()) return fail("the main window did not come up");
+    std::string problem;
+    if (!options_.bare &&
+        (!enterWorkedLoan(session_, problem) || !enterWorkedHousehold(session_, problem)))
+      return fail(problem);
+    bool written = true;
+    for (ULONG i = 0; i < kPageCount; ++i) {
+      if (!session_.turnTo(i)) return fail("the program ended early");
+      written = save(kPageNames[i]) && written;
+    }
+    if (options_.bare) return written;
+    EditPaymentsAnswerer answerer;
+    if (!editWorkedSchedule(session_, answerer, problem)) return fail(problem);
+    return save("schedule-edited") && written;
+  }
+
+  // Ends the program as the desktop's close does.
+  void close(Program& program) {
+    WinSendMsg(session_.context().clientWindow, WM_CLOSE, nullptr, nullptr);
+    program.run();
+  }
+
+ private:
+  bool save(const char* name) {
+    const std::string file = options_.folder + "/" + name + ".png";
+    if (session_.savePicture(file)) return true;
+    return fail("cannot write " + file);
+  }
+  static bool fail(const std::string& why) {
+    std::fprintf(stderr, "kavro_screens: %s\n", why.c_str());
+    return false;
+  }
+
+  ScreenSession session_;
+  const ScreenOptions& options_;
+};
+
+int render(const ScreenOptions& options) {
+  if (!QDir().mkpath(QString::fromStdString(options.folder))) {
+    std::fprintf(stderr, "kavro_screens: cannot make the folder %s\n", options.folder.c_str());
+    return kExitFailed;
+  }
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  const ScratchProfile profile;
+  // No box may wait for a person here, and none is expected.
+  int boxes = 0;
+  bool closing = false;
+  pm::setMessageBoxHook([&boxes, &closing](const pm::MessageBoxRequest& r) {
+    // The offer to save the work typed in at the end is declined.
+    if (closing) return ULONG{MBID_NO};
+    std::fprintf(stderr, "kavro_screens: a message box: %s: %s\n", r.title.c_str(), r.text.c_str());
+    ++boxes;
+    return ULONG{MBID_OK};
+  });
+  const std::string language = std::string("/") + options.language;
+  const char* programArgs[] = {"kavro", language.c_str()};
+  Program program(2, programArgs);
+  if (!program.start()) return kExitFailed;
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [] {
+    std::fputs("kavro_screens: the program stopped moving\n", stderr);
+    WinPostMsg(NULLHANDLE, WM_QUIT, nullptr, nullptr);
+  });
+  watchdog.start(kWatchdogMilliseconds);
+  PictureRun run(program, options);
+  const bool rendered = run.render();
+  closing = true;
+  run.close(program);
+  pm::setMessageBoxHook({});
+  return rendered && boxes == 0 ? 0 : kExitFailed;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: kavro_screens DIR\n");
-    return 2;
+  ScreenOptions options;
+  std::string problem;
+  switch (readScreenOptions(argc, argv, options, problem)) {
+    case ScreenRequest::kHelp:
+      std::fputs(screenUsage(), stdout);
+      return 0;
+    case ScreenRequest::kWrongUse:
+      std::fprintf(stderr, "kavro_screens: %s\n%s", problem.c_str(), screenUsage());
+      return kExitWrongUse;
+    case ScreenRequest::kRender:
+      break;
   }
-  const std::string dir = argv[1];
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  const QString profile = QDir::temp().filePath(
-      QStringLiteral("kavro-screens-%1").arg(QCoreApplication::applicationPid()));
-  QDir().mkpath(profile);
-  qputenv("XDG_CONFIG_HOME", profile.toLocal8Bit());
-  // No box may wait for a person here.
-  pm::setMessageBoxHook([](const pm::MessageBoxRequest& r) {
-    std::fprintf(stderr, "kavro_screens: %s: %s\n", r.title.c_str(), r.text.c_str());
-    return ULONG{MBID_OK};
-  });
-  const char* programArgs[] = {"kavro"};
-  int status = 0;
-  {
-    Program program(1, programArgs);
-    if (!program.start()) return 1;
-    AppContext& ctx = program.context();
-    const HAB hab = program.anchorBlock();
-    const auto idle = [&] { return ctx.tasksPending == 0 && WinIsWindowEnabled(ctx.notebook); };
-    if (!dispatchUntil(hab, idle)) return 1;
-    sampleLoan(*ctx.loan);
-    QDir().mkpath(QString::fromStdString(dir));
-    QWidget* window = pm::qtPeerOf(program.frame())->widget();
-    for (ULONG i = 0; i < kPageCount; ++i) {
-      WinSendMsg(ctx.notebook, BKM_TURNTOPAGE, MPFROMLONG(ctx.pageIds[i]), nullptr);
-      if (!dispatchUntil(hab, idle)) return 1;
-      QApplication::processEvents();
-      const std::string file = dir + "/page_" + std::to_string(i) + "_" + kPageNames[i] + ".png";
-      if (!window->grab().save(QString::fromStdString(file), "PNG")) {
-        std::fprintf(stderr, "kavro_screens: cannot write %s\n", file.c_str());
-        status = 1;
-      }
-    }
-    ctx.loan->changed = false;
-    WinSendMsg(ctx.clientWindow, WM_CLOSE, nullptr, nullptr);
-    program.run();
-  }
-  QDir(profile).removeRecursively();
-  return status;
+  return render(options);
 }

@@ -1,0 +1,116 @@
+#include "worked_loan.h"
+
+#include <string>
+
+#include "edit_payments_answer.h"
+#include "engine/date.h"
+#include "engine/loan.h"
+#include "engine/schedule_line.h"
+#include "platform/win/container.h"
+#include "platform/win/pm_queue.h"
+#include "platform/win/pm_window.h"
+#include "platform/win/spin_button.h"
+#include "resources/kavrod.h"
+#include "screen_session.h"
+#include "ui/app_context.h"
+#include "ui/page_index.h"
+#include "ui/schedule_view.h"
+
+namespace {
+
+constexpr int kMonthsInYear = 12;
+
+LONG spinValue(HWND spin) {
+  LONG v = -1;
+  WinSendMsg(spin, SPBM_QUERYVALUE, &v, MPFROM2SHORT(0, SPBQ_DONOTUPDATE));
+  return v;
+}
+
+// Month spin buttons show the names of the months; the user spins down to the one wanted.
+void spinDownTo(ScreenSession& session, HWND spin, LONG value) {
+  WinSetFocus(HWND_DESKTOP, spin);
+  for (int k = 0; k < kMonthsInYear && spinValue(spin) != value; ++k)
+    session.pressDown(spin);
+}
+
+ScheduleRecord* paymentRecord(HWND cnr, std::int32_t number) {
+  MRESULT r = WinSendMsg(cnr, CM_QUERYRECORD, nullptr, MPFROM2SHORT(CMA_FIRST, CMA_ITEMORDER));
+  while (r && r != reinterpret_cast<MRESULT>(-1)) {
+    auto* record = static_cast<ScheduleRecord*>(r);
+    if (record->line && record->line->kind == kPaymentLine && record->line->paymentNumber == number)
+      return record;
+    r = WinSendMsg(cnr, CM_QUERYRECORD, r, MPFROM2SHORT(CMA_NEXT, CMA_ITEMORDER));
+  }
+  return nullptr;
+}
+
+void select(HWND cnr, ScheduleRecord* record) {
+  WinSendMsg(cnr, CM_SETRECORDEMPHASIS, record, MPFROM2SHORT(TRUE, CRA_SELECTED));
+}
+
+// The line selected alone, "Edit" chosen in the popup menu (which posts its command to the
+// page) and the dialog answered; the edit removes the selection again.
+bool editPayment(ScreenSession& session, EditPaymentsAnswerer& answerer, std::int32_t number,
+                 EditPaymentsAnswer answer, std::string& problem) {
+  const HWND cnr = session.context().scheduleContainer;
+  ScheduleRecord* record = paymentRecord(cnr, number);
+  if (!record) {
+    problem = "the schedule has no payment " + std::to_string(number);
+    return false;
+  }
+  select(cnr, record);
+  WinPostMsg(session.page(PAGE_SCHEDULE), WM_COMMAND, MPFROMSHORT(IDM_EDIT),
+             MPFROM2SHORT(CMDSRC_MENU, FALSE));
+  answerer.answerNext(answer);
+  session.settle();
+  answerer.withdraw();
+  if (answer.given) return true;
+  problem = "no Edit Payments dialog came up for payment " + std::to_string(number);
+  return false;
+}
+
+bool showsColumn(HWND cnr, std::int32_t number, int column, const char* expected,
+                 std::string& problem) {
+  const ScheduleRecord* record = paymentRecord(cnr, number);
+  const std::string shown = record ? record->columnTexts[column] : "";
+  if (shown == expected) return true;
+  problem = "payment " + std::to_string(number) + " shows \"" + shown + "\", not " + expected;
+  return false;
+}
+
+}  // namespace
+
+bool enterWorkedLoan(ScreenSession& session, std::string& problem) {
+  if (!session.turnTo(PAGE_CALCULATOR)) return false;
+  const HWND calc = session.page(PAGE_CALCULATOR);
+  const auto item = [calc](USHORT id) { return WinWindowFromID(calc, id); };
+  session.typeInto(item(IDC_AMOUNT), "10,000");
+  session.typeInto(item(IDC_RATE), "12");
+  session.typeInto(item(IDC_PERIOD_YEARS), "1");
+  // The first payment date goes first, since a loan date only ever moves it forward.
+  session.typeInto(item(IDC_START_YEAR), "1996");
+  spinDownTo(session, item(IDC_START_MONTH), 1);
+  session.typeInto(item(IDC_START_DAY), "1");
+  session.typeInto(item(IDC_LOAN_DAY), "1");
+  spinDownTo(session, item(IDC_LOAN_MONTH), 0);
+  session.typeInto(item(IDC_LOAN_YEAR), "1996");
+  session.click(item(IDC_PAYMENT_BUTTON));
+  const Loan& loan = *session.context().loan;
+  if (loan.loanDate != Date(1, 1, 1996) || loan.firstPaymentDate != Date(2, 1, 1996)) {
+    problem = "the dates typed did not reach the loan";
+    return false;
+  }
+  if (!ScreenSession::shows(item(IDC_PAYMENT), "888.49", "the payment", problem)) return false;
+  session.click(item(IDC_INTEREST_BUTTON));
+  return ScreenSession::shows(item(IDC_INTEREST), "661.85", "the total interest", problem);
+}
+
+bool editWorkedSchedule(ScreenSession& session, EditPaymentsAnswerer& answerer,
+                        std::string& problem) {
+  if (!session.turnTo(PAGE_SCHEDULE)) return false;
+  if (!editPayment(session, answerer, 3, {IDC_PAYMENT_X2, nullptr}, problem) ||
+      !editPayment(session, answerer, 5, {IDC_PAYMENT_X1, "15"}, problem))
+    return false;
+  const HWND cnr = session.context().scheduleContainer;
+  return showsColumn(cnr, 3, 0, "1,776.98", problem) && showsColumn(cnr, 5, 1, "15.00", problem);
+}
