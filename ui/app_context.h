@@ -70,6 +70,8 @@ struct AppContext {
   // The user closed the window while a task ran or before the worker was ready: the close goes
   // on once the worker reports back.
   bool closeRequested = false;
+  // The main window has painted: the pages not made at start-up are to be made.
+  bool remainingPagesWanted = false;
   // The worker thread's anchor block, for the texts it loads (worker thread only).
   HAB workerAnchorBlock = NULLHANDLE;
   // How deep the worker has frozen the schedule view (worker thread only, see schedule_view.h).

@@ -30,7 +30,6 @@ void showFormat(HWND page, const PrintFormat& format) {
     const ULONG chosen = IDC_FORMAT_REPAYMENT + format.format;
     for (ULONG button = IDC_FORMAT_REPAYMENT; button <= IDC_FORMAT_BOTH; ++button)
       WinSendDlgItemMsg(page, button, BM_SETCHECK, MPFROMSHORT(button == chosen), nullptr);
-    focus(page, chosen);
   }
   WinSendDlgItemMsg(page, IDC_FONT_SIZE, SPBM_SETCURRENTVALUE, MPFROMLONG(format.fontSize),
                     nullptr);
@@ -64,6 +63,8 @@ void saveFormat(HWND page, AppContext& ctx) {
 void undoFormat(HWND page, AppContext& ctx) {
   *ctx.printFormat = loadPrintFormat(*ctx.profile);
   showFormat(page, *ctx.printFormat);
+  if (ctx.printFormat->format <= kLastFormat)
+    focus(page, IDC_FORMAT_REPAYMENT + ctx.printFormat->format);
   WinAlarm(HWND_DESKTOP, WA_NOTE);
 }
 
@@ -71,8 +72,9 @@ void undoFormat(HWND page, AppContext& ctx) {
 
 MRESULT FormatPageProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   if (msg == WM_INITDLG) {
+    // Made hidden, and often while the user works elsewhere: the focus stays where it is.
     initPage(hwnd, static_cast<AppContext*>(mp2));
-    return MRFROMLONG(TRUE);
+    return MRFROMLONG(FALSE);
   }
   AppContext* ctx = contextOf(hwnd);
   if (!ctx || !ctx->printFormat || !ctx->profile) return WinDefDlgProc(hwnd, msg, mp1, mp2);

@@ -18,6 +18,8 @@ inline constexpr ULONG UM_WORKER_ENDED = WM_USER + 5;
 inline constexpr ULONG UM_METHODS_CHANGED = WM_USER + 6;
 // The page reloads its controls from the documents.
 inline constexpr ULONG UM_RELOAD = WM_USER + 7;
+// Posted by the main window to itself at its first paint: the pages not made at start-up are made.
+inline constexpr ULONG UM_MAKE_PAGES = WM_USER + 8;
 
 // Tasks of the worker window, all posted.
 inline constexpr ULONG UM_BUILD_SCHEDULES = WM_USER + 10;

@@ -134,8 +134,8 @@ void sizeClient(AppContext& ctx, MPARAM mp2) {
 
 // ---- Page turns -----------------------------------------------------------------------------
 
-HWND pageOnTop(const AppContext& ctx) {
-  return ctx.pageWindows[ctx.currentPageIndex];
+HWND pageOnTop(AppContext& ctx) {
+  return pageWindow(ctx, ctx.currentPageIndex);
 }
 
 void turnTo(const AppContext& ctx, ULONG index) {
@@ -277,9 +277,10 @@ void fileNew(AppContext& ctx) {
   ctx.profile->ClearSettingsName();
   ctx.scheduleViewCurrent = false;
   for (ULONG page : {PAGE_CALCULATOR, PAGE_SETTINGS})
-    WinPostMsg(ctx.pageWindows[page], UM_RELOAD, nullptr, nullptr);
+    WinPostMsg(pageWindow(ctx, page), UM_RELOAD, nullptr, nullptr);
+  // A worksheet page clears its worksheet, so a page not made yet is made for it.
   for (ULONG page : {PAGE_QUALIFY, PAGE_VULNERABILITY})
-    WinPostMsg(ctx.pageWindows[page], UM_CLEAR, nullptr, nullptr);
+    WinPostMsg(pageWindow(ctx, page), UM_CLEAR, nullptr, nullptr);
 }
 
 void openRecentFile(AppContext& ctx, int position) {
@@ -392,6 +393,19 @@ void closeClient(AppContext& ctx) {
     WinPostMsg(ctx.clientWindow, WM_QUIT, nullptr, nullptr);
 }
 
+// The pages not made at start-up are made once the window has painted, while the user looks at
+// the first page; never while a task has the documents (UM_TASK_DONE makes them then).
+void firstPainted(AppContext& ctx) {
+  if (ctx.remainingPagesWanted) return;
+  ctx.remainingPagesWanted = true;
+  WinPostMsg(ctx.clientWindow, UM_MAKE_PAGES, nullptr, nullptr);
+}
+
+void makePagesWhenIdle(AppContext& ctx) {
+  if (ctx.remainingPagesWanted && ctx.tasksPending == 0 && !allPagesMade(ctx))
+    makeRemainingPages(ctx);
+}
+
 void workerReady(AppContext& ctx) {
   if (ctx.closeRequested) {
     ctx.closeRequested = false;
@@ -408,6 +422,7 @@ void workerReady(AppContext& ctx) {
 
 void taskDone(AppContext& ctx) {
   if (!taskFinished(ctx)) return;
+  makePagesWhenIdle(ctx);
   setInterfaceEnabled(ctx, true);
   ctx.busy = false;
   setRestingColours(ctx.messageLine);
@@ -432,7 +447,7 @@ MRESULT NotebookSubclassProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   if (msg == WM_CHAR) {
     bool consumed = false;
     if (AltArrowReleased(hwnd, VK_DOWN, mp1, mp2, &consumed))
-      if (const AppContext* ctx = contextOf(hwnd))
+      if (AppContext* ctx = contextOf(hwnd))
         WinPostMsg(pageOnTop(*ctx), UM_ACTIVATE, nullptr, nullptr);
     if (consumed) return MRFROMLONG(TRUE);
   }
@@ -448,6 +463,12 @@ MRESULT MainWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
     case WM_SIZE:
       sizeClient(*ctx, mp2);
+      return nullptr;
+    case WM_PAINT:
+      firstPainted(*ctx);
+      return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    case UM_MAKE_PAGES:
+      makePagesWhenIdle(*ctx);
       return nullptr;
     case WM_COMMAND:
       // While a task is pending the documents are the worker's: the keys of the accelerator

@@ -25,21 +25,27 @@ namespace {
 
 constexpr ULONG kPageOfString = 367;
 
+// The calculator page sizes the frame and takes a file named on the command line; the schedule
+// page holds the container the worker fills; the qualify page's first Clear must come before any
+// file is loaded; the Files page stores the folder the file dialogs open in.
 const PageRow kPageTable[kPageCount] = {
-    {101, BKA_MAJOR, 0, nullptr, kCoverPageClass, ID_WELCOME_COVER, 0, kPageOfString},
+    {101, BKA_MAJOR, 0, nullptr, kCoverPageClass, ID_WELCOME_COVER, 0, kPageOfString, true},
     {102, BKA_MAJOR, DLG_CALCULATOR, CalculatorPageProc, nullptr, 0, DLG_CALCULATOR,
-     IDS_NEEDS_RECALCULATION},
-    {103, BKA_MINOR, DLG_SETTINGS, SettingsPageProc, nullptr, 0, DLG_SETTINGS, IDS_SELECT_METHODS},
+     IDS_NEEDS_RECALCULATION, true},
+    {103, BKA_MINOR, DLG_SETTINGS, SettingsPageProc, nullptr, 0, DLG_SETTINGS, IDS_SELECT_METHODS,
+     false},
     {104, BKA_MAJOR, 0, nullptr, kSchedulePageClass, ID_SCHEDULE_PAGE, HELP_SCHEDULE_PAGE,
-     kPageOfString},
-    {109, BKA_MAJOR, 0, nullptr, kCoverPageClass, ID_WORKSHEETS_COVER, 0, kPageOfString},
-    {110, BKA_MINOR, DLG_QUALIFY, QualifyPageProc, nullptr, 0, DLG_QUALIFY, 265},
-    {111, BKA_MINOR, DLG_VULNERABILITY, VulnerabilityPageProc, nullptr, 0, DLG_VULNERABILITY, 265},
-    {105, BKA_MAJOR, 0, nullptr, kCoverPageClass, ID_SETUP_COVER, 0, kPageOfString},
-    {106, BKA_MINOR, DLG_FILES, FilesPageProc, nullptr, 0, DLG_FILES, 243},
-    {107, BKA_MINOR, DLG_PRINTER, PrinterPageProc, nullptr, 0, DLG_PRINTER, 243},
-    {108, BKA_MINOR, DLG_FORMAT, FormatPageProc, nullptr, 0, DLG_FORMAT, 243},
-    {105, BKA_MINOR, DLG_PRINTER_SETUP, PrinterSetupPageProc, nullptr, 0, DLG_PRINTER_SETUP, 243},
+     kPageOfString, true},
+    {109, BKA_MAJOR, 0, nullptr, kCoverPageClass, ID_WORKSHEETS_COVER, 0, kPageOfString, true},
+    {110, BKA_MINOR, DLG_QUALIFY, QualifyPageProc, nullptr, 0, DLG_QUALIFY, 265, true},
+    {111, BKA_MINOR, DLG_VULNERABILITY, VulnerabilityPageProc, nullptr, 0, DLG_VULNERABILITY, 265,
+     false},
+    {105, BKA_MAJOR, 0, nullptr, kCoverPageClass, ID_SETUP_COVER, 0, kPageOfString, true},
+    {106, BKA_MINOR, DLG_FILES, FilesPageProc, nullptr, 0, DLG_FILES, 243, true},
+    {107, BKA_MINOR, DLG_PRINTER, PrinterPageProc, nullptr, 0, DLG_PRINTER, 243, false},
+    {108, BKA_MINOR, DLG_FORMAT, FormatPageProc, nullptr, 0, DLG_FORMAT, 243, false},
+    {105, BKA_MINOR, DLG_PRINTER_SETUP, PrinterSetupPageProc, nullptr, 0, DLG_PRINTER_SETUP, 243,
+     false},
 };
 
 std::string statusText(const AppContext& ctx, const PageRow& row) {
@@ -57,6 +63,21 @@ HWND makePageWindow(AppContext& ctx, const PageRow& row) {
                          nullptr);
 }
 
+bool makePage(AppContext& ctx, ULONG index) {
+  const PageRow& row = kPageTable[index];
+  const HWND page = makePageWindow(ctx, row);
+  if (!page) return false;
+  if (index == PAGE_CALCULATOR) {
+    RECTL r{};
+    WinQueryWindowRect(page, &r);
+    ctx.clientWidth = r.xRight - r.xLeft;
+    ctx.clientHeight = r.yTop - r.yBottom;
+  }
+  WinSendMsg(ctx.notebook, BKM_SETPAGEWINDOWHWND, MPFROMLONG(ctx.pageIds[index]), MPFROMHWND(page));
+  ctx.pageWindows[index] = page;
+  return true;
+}
+
 bool insertPage(AppContext& ctx, ULONG index) {
   const PageRow& row = kPageTable[index];
   const HWND nb = ctx.notebook;
@@ -71,20 +92,9 @@ bool insertPage(AppContext& ctx, ULONG index) {
   WinSendMsg(nb, BKM_SETSTATUSLINETEXT, MPFROMLONG(id), MPFROMP(status.c_str()));
   // The page's procedure may set its own status from its creation on.
   ctx.pageIds[index] = id;
-  const HWND page = makePageWindow(ctx, row);
-  if (!page) return false;
-  if (index == PAGE_CALCULATOR) {
-    RECTL r{};
-    WinQueryWindowRect(page, &r);
-    ctx.clientWidth = r.xRight - r.xLeft;
-    ctx.clientHeight = r.yTop - r.yBottom;
-  }
-  WinSendMsg(nb, BKM_SETPAGEWINDOWHWND, MPFROMLONG(id), MPFROMHWND(page));
-  ctx.pageIds[index] = id;
-  ctx.pageWindows[index] = page;
   ctx.pageHelpIds[index] = row.helpId;
   ctx.pageCount = index + 1;
-  return true;
+  return !row.madeAtStart || makePage(ctx, index);
 }
 
 }  // namespace
@@ -99,5 +109,24 @@ bool buildNotebook(AppContext& ctx) {
   for (ULONG i = 0; i < kPageCount; ++i)
     if (!insertPage(ctx, i)) return false;
   WinSendMsg(ctx.notebook, BKM_TURNTOPAGE, MPFROMLONG(ctx.pageIds[PAGE_WELCOME]), nullptr);
+  return true;
+}
+
+HWND pageWindow(AppContext& ctx, ULONG index) {
+  if (index >= kPageCount) return NULLHANDLE;
+  if (!ctx.pageWindows[index] && ctx.pageIds[index]) makePage(ctx, index);
+  return ctx.pageWindows[index];
+}
+
+bool makeRemainingPages(AppContext& ctx) {
+  bool made = true;
+  for (ULONG i = 0; i < kPageCount; ++i)
+    if (!pageWindow(ctx, i)) made = false;
+  return made;
+}
+
+bool allPagesMade(const AppContext& ctx) {
+  for (HWND page : ctx.pageWindows)
+    if (!page) return false;
   return true;
 }

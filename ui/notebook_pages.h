@@ -16,11 +16,21 @@ struct PageRow {
   USHORT windowId;
   USHORT helpId;  // 0: the general panel
   ULONG statusString;
+  // Made with the notebook. The others wait until the main window has painted or the page is
+  // needed first, whichever comes first: nothing of theirs shows on the first page.
+  bool madeAtStart;
 };
 
 const PageRow& pageRow(ULONG index);
 
-// Inserts every page in order, records page ids, windows and help ids in the context, takes the
-// calculator page's size as the first client size and turns to the first page. FALSE when a
-// page could not be made.
+// Inserts every page in order with its tab and status, records page ids and help ids in the
+// context, makes the windows of the pages made at start-up, takes the calculator page's size as
+// the first client size and turns to the first page. FALSE when a page could not be made.
 bool buildNotebook(AppContext& ctx);
+
+// The page's window, made now if it has none yet (interface thread, no task pending: a page
+// reads the documents as it is made). NULLHANDLE when it could not be made.
+HWND pageWindow(AppContext& ctx, ULONG index);
+// Makes the windows of every page still without one; FALSE when one could not be made.
+bool makeRemainingPages(AppContext& ctx);
+bool allPagesMade(const AppContext& ctx);

@@ -6,8 +6,10 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRadioButton>
 #include <algorithm>
 #include <map>
+#include <unordered_set>
 
 #include "platform/win/accessible_widgets.h"
 #include "platform/win/focus_ring.h"
@@ -174,17 +176,30 @@ QAccessibleInterface* kindedAccessible(QWidget* w, AccessibleKind kind) {
   return nullptr;
 }
 
+// The widgets that were ever given a kind. Qt asks the factory for every widget that announces
+// anything, and a property is looked up by its name, so only these are looked at; an address
+// that a destroyed widget left behind costs one look more, never a wrong answer.
+std::unordered_set<const QObject*>& kindedWidgets() {
+  static std::unordered_set<const QObject*> widgets;
+  return widgets;
+}
+
+bool isPlainWidget(const QWidget* w) {
+  return w->metaObject() == &QWidget::staticMetaObject;
+}
+
 QAccessibleInterface* factory(const QString& className, QObject* object) {
   if (!object || !object->isWidgetType()) return nullptr;
   auto* w = static_cast<QWidget*>(object);
-  const QVariant kind = w->property(kAccessibleKind);
-  if (kind.isValid()) return kindedAccessible(w, static_cast<AccessibleKind>(kind.toInt()));
+  if (kindedWidgets().count(w)) {
+    const QVariant kind = w->property(kAccessibleKind);
+    if (kind.isValid()) return kindedAccessible(w, static_cast<AccessibleKind>(kind.toInt()));
+  }
   if (className == QLatin1String("QMessageBox")) return new AlertAccessible(w);
   if (className == QLatin1String("QRadioButton") && w->property(kHwndProperty).isValid())
     return new RadioButtonAccessible(w);
   // The layer's own plain widgets: frames, and windows of the program's classes.
-  if (w->property(kHwndProperty).isValid() && w->metaObject() == &QWidget::staticMetaObject)
-    return new WindowPanelAccessible(w);
+  if (isPlainWidget(w) && w->property(kHwndProperty).isValid()) return new WindowPanelAccessible(w);
   return nullptr;
 }
 
@@ -228,6 +243,8 @@ void installAccessibility() {
 }
 
 void setAccessibleKind(QWidget* w, AccessibleKind kind) {
+  if (kindedWidgets().insert(w).second)
+    QObject::connect(w, &QObject::destroyed, [w] { kindedWidgets().erase(w); });
   w->setProperty(kAccessibleKind, static_cast<int>(kind));
   forgetAccessible(w);
 }
@@ -237,6 +254,11 @@ void setAccessibleKind(QWidget* w, AccessibleKind kind) {
 void forgetAccessible(QWidget* w) {
   if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(w))
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+void forgetAccessibleMadeWithoutHandle(QWidget* w) {
+  // Only these interfaces depend on the handle (see the factory).
+  if (isPlainWidget(w) || qobject_cast<const QRadioButton*>(w)) forgetAccessible(w);
 }
 
 void markAsDocument(QWidget* w, std::function<QString()> text) {

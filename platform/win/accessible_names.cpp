@@ -1,8 +1,10 @@
 // Names and descriptions of the controls of dialog templates, from the texts that label them.
 
 #include <QLabel>
+#include <QPointer>
 #include <QVariantList>
 #include <mutex>
+#include <vector>
 
 #include "platform/win/accessibility.h"
 #include "platform/win/accessible_widgets.h"
@@ -19,7 +21,6 @@ namespace {
 constexpr const char* kNameLabels = "pmNameLabels";
 constexpr const char* kDescriptionLabels = "pmDescriptionLabels";
 constexpr const char* kNameFromHelp = "pmNameFromHelp";
-constexpr const char* kSharesName = "pmSharesName";
 
 std::mutex lookupMutex;
 HelpTitleLookup helpTitle;
@@ -45,14 +46,27 @@ QString joined(const QVariant& labels, const QString& separator) {
   return parts.join(separator);
 }
 
+// The parts that carry their control's name. Kept here rather than found among a widget's
+// descendants: a notebook or a dialog has hundreds, and the notebook is named on every help
+// association.
+std::vector<QPointer<QWidget>>& sharingParts() {
+  static std::vector<QPointer<QWidget>> parts;
+  return parts;
+}
+
+std::vector<QWidget*> namesharingParts() {
+  auto& parts = sharingParts();
+  std::erase_if(parts, [](const QPointer<QWidget>& p) { return p.isNull(); });
+  return {parts.begin(), parts.end()};
+}
+
 void nameWidget(QWidget* w) {
   QString name = joined(w->property(kNameLabels), QStringLiteral(" "));
   if (name.isEmpty() && w->property(kNameFromHelp).toBool())
     name = QString::fromStdString(helpTitleOf(w->property(kHwndProperty).toUInt())).trimmed();
   if (w->accessibleName() != name) w->setAccessibleName(name);
-  for (QWidget* part : w->findChildren<QWidget*>())
-    if (part->property(kSharesName).toBool() && part->accessibleName() != name)
-      part->setAccessibleName(name);
+  for (QWidget* part : namesharingParts())
+    if (w->isAncestorOf(part) && part->accessibleName() != name) part->setAccessibleName(name);
   const QString description = joined(w->property(kDescriptionLabels), QStringLiteral(", "));
   if (w->accessibleDescription() != description) w->setAccessibleDescription(description);
 }
@@ -117,7 +131,7 @@ void takeNameFromHelp(QWidget* w) {
 }
 
 void sharesAccessibleName(QWidget* part) {
-  part->setProperty(kSharesName, true);
+  sharingParts().emplace_back(part);
 }
 
 void labelTextChanged(HWND label) {

@@ -44,6 +44,9 @@ inline constexpr const char* kAccessibleKind = "pmAccessibleKind";
 void setAccessibleKind(QWidget* w, AccessibleKind kind);
 // Drops the interface Qt may have made for a widget before the layer marked it.
 void forgetAccessible(QWidget* w);
+// The same, after the widget was given its window's handle: only for the widgets whose
+// interface depends on it.
+void forgetAccessibleMadeWithoutHandle(QWidget* w);
 
 // Tells assistive technology of a change (a new message, a page turned); a test hook sees each.
 void announce(QAccessibleEvent& e);

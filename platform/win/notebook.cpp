@@ -1,6 +1,7 @@
 #include "platform/win/notebook.h"
 
 #include <QAccessibleWidget>
+#include <QFont>
 #include <QLabel>
 #include <QToolButton>
 #include <algorithm>
@@ -30,6 +31,10 @@ struct Page {
   std::string status;
   HWND window = NULLHANDLE;
   QToolButton* button = nullptr;
+  // The tab text's width in the font it was measured in: shaping a text costs more than the
+  // whole rest of a layout, and the tabs are laid out on every insert and turn.
+  mutable int textWidth = -1;
+  mutable QFont measuredFont;
 };
 
 class NotebookPeer : public QtPeer {
@@ -51,7 +56,7 @@ class NotebookPeer : public QtPeer {
   }
 
   ULONG insert(ULONG reference, USHORT style, USHORT order) {
-    Page p{nextId_++, style, {}, {}};
+    Page p{nextId_++, style, {}, {}, NULLHANDLE, nullptr, -1, {}};
     p.button = new QToolButton(widget());
     p.button->setFocusPolicy(Qt::NoFocus);
     p.button->setCheckable(true);
@@ -81,6 +86,7 @@ class NotebookPeer : public QtPeer {
   void setTabText(Page& p, std::string text) {
     p.tab = std::move(text);
     p.button->setText(qtMnemonicText(p.tab).replace(QLatin1Char('&'), QString()));
+    p.textWidth = -1;
     layOut();
   }
   void setStatus(Page& p, std::string text) {
@@ -184,9 +190,11 @@ class NotebookPeer : public QtPeer {
   // cut. The major tabs share one width, so that they line up.
   int tabWidth(const Page& p, int asked) const {
     constexpr int kTextPadding = 8;
-    const int needed =
-        p.button->fontMetrics().horizontalAdvance(p.button->text()) + 2 * kTextPadding;
-    return std::max(asked, needed);
+    if (p.textWidth < 0 || p.measuredFont != p.button->font()) {
+      p.measuredFont = p.button->font();
+      p.textWidth = p.button->fontMetrics().horizontalAdvance(p.button->text());
+    }
+    return std::max(asked, p.textWidth + 2 * kTextPadding);
   }
   int majorWidth() const {
     int width = major_.width();

@@ -32,11 +32,17 @@ bool keepsProgramsFocus(HWND gaining) {
 // focus moves the user makes are announced as the core's focus changes.
 class InputFilter : public QObject {
  public:
+  static bool isInputEvent(QEvent::Type t) {
+    return t == QEvent::KeyPress || t == QEvent::KeyRelease || t == QEvent::ShortcutOverride ||
+           t == QEvent::FocusIn || t == QEvent::FocusOut;
+  }
   static InputFilter& instance() {
     static InputFilter* f = new InputFilter;
     return *f;
   }
   bool eventFilter(QObject* o, QEvent* e) override {
+    // Most events a widget gets are none of these, and a property is looked up by its name.
+    if (!isInputEvent(e->type())) return false;
     const HWND h = o->property(kHwndProperty).toUInt();
     if (!h) return false;
     switch (e->type()) {
@@ -70,7 +76,7 @@ class InputFilter : public QObject {
 
 QtPeer::QtPeer(HWND hwnd, QWidget* widget) : hwnd_(hwnd), widget_(widget) {
   widget->setProperty(kHwndProperty, static_cast<uint>(hwnd));
-  forgetAccessible(widget);
+  forgetAccessibleMadeWithoutHandle(widget);
 }
 
 QtPeer::~QtPeer() {

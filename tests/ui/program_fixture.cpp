@@ -22,6 +22,7 @@
 #include "platform/win/presentation_params.h"
 #include "platform/win/win_styles.h"
 #include "qt_fixture.h"
+#include "ui/notebook_pages.h"
 
 namespace test {
 
@@ -106,7 +107,8 @@ bool ProgramTest::startReady(const std::vector<std::string>& arguments) {
   // typed before it and after it see a different focus, so every test starts with it active.
   if (!ready || !QTest::qWaitForWindowActive(widgetOf(frame()))) return false;
   dispatchPosted();
-  return true;
+  // The pages not made at start-up are made once the window has painted.
+  return dispatchUntil([&] { return allPagesMade(ctx()); });
 }
 
 bool ProgramTest::dispatchUntil(const std::function<bool()>& done) {

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QStringList>
+#include <QTest>
 #include <QToolButton>
 #include <algorithm>
 #include <cstdlib>
@@ -28,6 +29,7 @@
 #include "storage/document_file.h"
 #include "storage/profile.h"
 #include "ui/internal_messages.h"
+#include "ui/notebook_pages.h"
 #include "ui/page_index.h"
 #include "worksheets/affordability_worksheet.h"
 #include "worksheets/vulnerability_worksheet.h"
@@ -68,8 +70,8 @@ TEST_F(ProgramTest, StartsDisabledUntilTheWorkerIsReadyAndClosesThroughTheWorker
   EXPECT_FALSE(WinIsWindowEnabled(ctx().menuWindow));
   EXPECT_EQ(LONGFROMMR(WinSendMsg(ctx().notebook, BKM_QUERYPAGECOUNT, nullptr, nullptr)),
             ULONG{kPageCount});
-  for (ULONG i = 0; i < kPageCount; ++i)
-    EXPECT_NE(page(i), NULLHANDLE) << "page " << i;
+  for (ULONG i : {PAGE_WELCOME, PAGE_CALCULATOR, PAGE_SCHEDULE, PAGE_QUALIFY, PAGE_FILES})
+    EXPECT_NE(page(i), NULLHANDLE) << "page " << i << " is made at start-up";
   EXPECT_EQ(pageStatus(), "Page 1 of 12");
   EXPECT_TRUE(WinIsWindowVisible(frame()));
   EXPECT_EQ(test::widgetOf(frame())->windowTitle(), "Kavro");
@@ -99,6 +101,14 @@ TEST_F(ProgramTest, StartsDisabledUntilTheWorkerIsReadyAndClosesThroughTheWorker
   EXPECT_EQ(pageSize.yTop, templateSize.yTop);
 
   ASSERT_TRUE(dispatchUntil([&] { return WinIsWindowEnabled(ctx().notebook) == TRUE; }));
+  ASSERT_TRUE(dispatchUntil([&] { return allPagesMade(ctx()); })) << "after the first paint";
+  for (ULONG i = 0; i < kPageCount; ++i) {
+    EXPECT_EQ(HWNDFROMMP(WinSendMsg(ctx().notebook, BKM_QUERYPAGEWINDOWHWND,
+                                    MPFROMLONG(ctx().pageIds[i]), nullptr)),
+              page(i))
+        << "page " << i;
+    EXPECT_EQ(WinIsWindowVisible(page(i)), i == PAGE_WELCOME) << "page " << i;
+  }
   const HWND worker = ctx().workerWindow;
   ASSERT_NE(worker, NULLHANDLE);
   EXPECT_TRUE(WinIsWindowEnabled(ctx().menuWindow));
@@ -119,6 +129,40 @@ TEST_F(ProgramTest, StartsDisabledUntilTheWorkerIsReadyAndClosesThroughTheWorker
   EXPECT_TRUE(std::filesystem::exists(pathIn("kavro/KAVRO.INI")));
   EXPECT_TRUE(ctx().profile->HasKey(kLastFilesKey)) << "the recent files were written";
   EXPECT_EQ(std::count(alarms.begin(), alarms.end(), ULONG{WA_ERROR}), 0);
+}
+
+TEST_F(ProgramTest, APageTurnedToBeforeTheFirstPaintIsMadeAtTheTurn) {
+  ASSERT_TRUE(start());
+  ASSERT_EQ(page(PAGE_FORMAT), NULLHANDLE) << "waits for the first paint";
+  WinSendMsg(ctx().notebook, BKM_TURNTOPAGE, MPFROMLONG(ctx().pageIds[PAGE_FORMAT]), nullptr);
+  ASSERT_NE(page(PAGE_FORMAT), NULLHANDLE);
+  EXPECT_EQ(ctx().currentPageIndex, ULONG{PAGE_FORMAT});
+  EXPECT_TRUE(WinIsWindowVisible(page(PAGE_FORMAT)));
+  EXPECT_FALSE(WinIsWindowVisible(page(PAGE_WELCOME)));
+  EXPECT_EQ(HWNDFROMMP(WinSendMsg(ctx().notebook, BKM_QUERYPAGEWINDOWHWND,
+                                  MPFROMLONG(ctx().pageIds[PAGE_FORMAT]), nullptr)),
+            page(PAGE_FORMAT));
+  const HWND made = page(PAGE_FORMAT);
+  ASSERT_TRUE(dispatchUntil([&] { return allPagesMade(ctx()); }));
+  EXPECT_EQ(page(PAGE_FORMAT), made) << "made once";
+  EXPECT_TRUE(WinIsWindowVisible(made));
+  ASSERT_TRUE(closeAndRunToEnd());
+}
+
+TEST_F(ProgramTest, PagesMadeAfterTheFirstPaintLeaveTheFocusWhereTheUserHasIt) {
+  ASSERT_TRUE(start());
+  ASSERT_TRUE(dispatchUntil([&] { return WinIsWindowEnabled(ctx().notebook) == TRUE; }));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(test::widgetOf(frame())));
+  turnToWithoutDispatch(PAGE_CALCULATOR);
+  const HWND field = WinQueryFocus(HWND_DESKTOP);
+  ASSERT_TRUE(field != NULLHANDLE && WinQueryWindow(field, QW_PARENT) == page(PAGE_CALCULATOR));
+  ASSERT_FALSE(allPagesMade(ctx())) << "the test comes too late to see the pages made";
+  // What the first paint's UM_MAKE_PAGES runs, with nothing else dispatched in between.
+  ASSERT_TRUE(makeRemainingPages(ctx()));
+  EXPECT_TRUE(allPagesMade(ctx()));
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), field);
+  EXPECT_TRUE(WinIsWindowVisible(page(PAGE_CALCULATOR)));
+  ASSERT_TRUE(closeAndRunToEnd());
 }
 
 TEST_F(ProgramTest, RecentFilesTheProfileRefusesAtCloseSoundTheError) {
@@ -162,6 +206,11 @@ TEST_F(ProgramTest, FileOnTheCommandLineLoadsBeforeTheWindowIsEnabled) {
   EXPECT_DOUBLE_EQ(ctx().loan->amount, 12345);
   EXPECT_LT(positionOf(*trace, client, UM_WORKER_READY), positionOf(*trace, worker, UM_LOAD));
   EXPECT_LT(positionOf(*trace, worker, UM_LOAD), positionOf(*trace, client, UM_TASK_DONE));
+  // The pages made after the first paint read the documents: never while the worker has them.
+  ASSERT_TRUE(dispatchUntil([&] { return allPagesMade(ctx()); }));
+  for (ULONG i : {PAGE_SETTINGS, PAGE_VULNERABILITY, PAGE_PRINTER})
+    EXPECT_LT(positionOf(*trace, client, UM_TASK_DONE), positionOf(*trace, page(i), WM_INITDLG))
+        << "page " << i;
   EXPECT_TRUE(boxes.empty());
   ASSERT_TRUE(closeAndRunToEnd());
 }
