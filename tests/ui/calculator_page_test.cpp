@@ -117,6 +117,16 @@ class CalculatorPage : public test::ProgramTest {
     dispatchPosted();
   }
   Loan& loan() { return *ctx().loan; }
+  // File Save As from the menu, the dialog answered with `name`, and the save run to its end.
+  void saveAsThroughTheMenu(const std::string& name) {
+    answerFileDialogs({name});
+    QAction* saveAs = menuAction("Sav&e As");
+    ASSERT_NE(saveAs, nullptr);
+    saveAs->trigger();
+    dispatchPosted();
+    ASSERT_TRUE(waitForTasks());
+    ASSERT_TRUE(std::filesystem::exists(name));
+  }
 
   HWND calc = NULLHANDLE;
 };
@@ -563,13 +573,7 @@ TEST_F(CalculatorPage, ASavedLoanReopensAndMatchesTheCommandLinesFile) {
   press(IDC_INTEREST_BUTTON);
   ASSERT_EQ(text(IDC_INTEREST), "661.85");
   const std::string saved = pathIn("worked.kav");
-  answerFileDialogs({saved});
-  QAction* saveAs = menuAction("Sav&e As");
-  ASSERT_NE(saveAs, nullptr);
-  saveAs->trigger();
-  dispatchPosted();
-  ASSERT_TRUE(waitForTasks());
-  ASSERT_TRUE(std::filesystem::exists(saved));
+  ASSERT_NO_FATAL_FAILURE(saveAsThroughTheMenu(saved));
 
   // The worksheets differ by design: the qualify page names the first three debts, the command
   // line saves them reset.
@@ -763,13 +767,7 @@ TEST_F(WorkedLoanEdits, ASavedEditedLoanMatchesTheCommandLinesFileAndReopensWith
   // Back on the calculator page, where the File menu saves (the schedule page's only prints).
   turnTo(PAGE_CALCULATOR);
   const std::string saved = pathIn("edited.kav");
-  answerFileDialogs({saved});
-  QAction* saveAs = menuAction("Sav&e As");
-  ASSERT_NE(saveAs, nullptr);
-  saveAs->trigger();
-  dispatchPosted();
-  ASSERT_TRUE(waitForTasks());
-  ASSERT_TRUE(std::filesystem::exists(saved));
+  ASSERT_NO_FATAL_FAILURE(saveAsThroughTheMenu(saved));
 
   // The loan's records with its edits.
   expectLoanRecordsAsTheCommandLineSaves(saved, std::string(kLoanOptions) + kEditOptions,
