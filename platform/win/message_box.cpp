@@ -113,9 +113,13 @@ ULONG showHere(const MessageBoxRequest& r) {
   if (hook) return hook(r);
   const HWND top = topLevelOf(r.owner);
   const bool disable = top && WinIsWindowEnabled(top);
+  const HWND focusBefore = WinQueryFocus(HWND_DESKTOP);
   if (disable) WinEnableWindow(top, FALSE);
   const ULONG answer = showBox(r);
   if (disable) WinEnableWindow(top, TRUE);
+  // Without a window manager nothing activates the owner once the box is gone, and the keys
+  // would reach no window at all.
+  if (top && WinIsWindowVisible(top)) returnToOwner(top, focusBefore, NULLHANDLE);
   return answer;
 }
 

@@ -34,7 +34,7 @@ class InputFilter : public QObject {
  public:
   static bool isInputEvent(QEvent::Type t) {
     return t == QEvent::KeyPress || t == QEvent::KeyRelease || t == QEvent::ShortcutOverride ||
-           t == QEvent::FocusIn || t == QEvent::FocusOut;
+           t == QEvent::FocusIn || t == QEvent::FocusOut || t == QEvent::MouseButtonPress;
   }
   static InputFilter& instance() {
     static InputFilter* f = new InputFilter;
@@ -66,9 +66,23 @@ class InputFilter : public QObject {
             WinQueryFocus(HWND_DESKTOP) == h)
           changeFocus(NULLHANDLE, false);
         return false;
+      case QEvent::MouseButtonPress:
+        followClick(h, static_cast<QWidget*>(o));
+        return false;
       default:
         return false;
     }
+  }
+
+ private:
+  // Qt gives a clicked control its focus before the press reaches the filter, but in a window
+  // not active yet (a box just closed, and no window manager to activate the window again) it
+  // only notes it, and the FocusIn comes later as the window's activation, which must not undo
+  // the user's choice for the program's.
+  static void followClick(HWND h, QWidget* pressed) {
+    const QWidget* focus = pressed->window()->focusWidget();
+    if (!focus || focus->property(kHwndProperty).toUInt() != h) return;
+    if (WinQueryFocus(HWND_DESKTOP) != h) changeFocus(h, false);
   }
 };
 

@@ -2,12 +2,18 @@
 // user presses reach its first control, with no click needed; once it ends the owner has them
 // again, at the control that had them before.
 #include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <vector>
 
 #include "platform/win/dialog.h"
+#include "platform/win/entry_field.h"
+#include "platform/win/message_box.h"
 #include "platform/win/pm_keyboard.h"
 #include "qt_fixture.h"
+#include "resources/kavrod.h"
 
 namespace {
 
@@ -18,7 +24,109 @@ MRESULT rememberingDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   return WinDefDlgProc(hwnd, msg, mp1, mp2);
 }
 
-class ModalDialogFocus : public test::WindowFixture {};
+struct FocusNotice {
+  USHORT id;
+  USHORT code;
+  bool operator==(const FocusNotice&) const = default;
+};
+std::vector<FocusNotice> focusNotices;
+
+MRESULT noticingDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  if (msg == WM_CONTROL && (SHORT2FROMMP(mp1) == EN_SETFOCUS || SHORT2FROMMP(mp1) == EN_KILLFOCUS))
+    focusNotices.push_back({SHORT1FROMMP(mp1), SHORT2FROMMP(mp1)});
+  return WinDefDlgProc(hwnd, msg, mp1, mp2);
+}
+
+class ModalDialogFocus : public test::WindowFixture {
+ protected:
+  void SetUp() override {
+    WindowFixture::SetUp();
+    pm::setMessageBoxHook({});
+    owner = WinLoadDlg(HWND_DESKTOP, NULLHANDLE, noticingDlgProc, module(), 600, nullptr);
+    ASSERT_NE(owner, NULLHANDLE);
+    test::showAndActivate(owner);
+    WinSetFocus(HWND_DESKTOP, field(IDC_ENTERED_AMOUNT));
+    focusNotices.clear();
+  }
+  void TearDown() override {
+    if (owner) WinDestroyWindow(owner);
+    WindowFixture::TearDown();
+  }
+  HWND field(USHORT id) const { return WinWindowFromID(owner, id); }
+  HWND owner = NULLHANDLE;
+};
+
+// Answers the next message box with its OK button, as a user does, once it is up.
+class BoxAnswerer {
+ public:
+  BoxAnswerer() {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !box->isVisible()) return;
+      timer_.stop();
+      if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
+    });
+    timer_.start(10);
+  }
+
+ private:
+  QTimer timer_;
+};
+
+// The real box, not the hook: the owner is disabled and another window is active while it is up;
+// with no window manager to do it, the owner is activated again once it ends.
+TEST_F(ModalDialogFocus, TheOwnerHasTheKeysAgainAfterAMessageBox) {
+  const BoxAnswerer user;
+  EXPECT_EQ(WinMessageBox(HWND_DESKTOP, owner, "Invalid or missing name.", "", 0,
+                          MB_OK | MB_ICONEXCLAMATION),
+            ULONG(MBID_OK));
+  EXPECT_TRUE(QTest::qWaitForWindowActive(test::widgetOf(owner)));
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), field(IDC_ENTERED_AMOUNT));
+  EXPECT_EQ(QApplication::focusWidget(), test::inputWidgetOf(field(IDC_ENTERED_AMOUNT)));
+}
+
+// A click on a field of a window not active yet gives the field the focus in the core as well:
+// the keys, Tab among them, go on from there, and the field left hears that it lost it.
+TEST_F(ModalDialogFocus, AClickMovesTheFocusAlsoInAWindowNotActiveYet) {
+  const struct {
+    const char* name;
+    bool boxFirst;  // else another window has the keys
+    USHORT from, clicked, afterTab;
+  } cases[] = {
+      {"another window active", false, IDC_ENTERED_AMOUNT, IDC_LATE_CHARGES, DID_OK_BUTTON},
+      {"another window active, back", false, IDC_LATE_CHARGES, IDC_ENTERED_AMOUNT,
+       IDC_LATE_CHARGES},
+      {"after a message box", true, IDC_ENTERED_AMOUNT, IDC_LATE_CHARGES, DID_OK_BUTTON},
+  };
+  for (const auto& c : cases) {
+    QWidget other;
+    if (c.boxFirst) {
+      WinSetFocus(HWND_DESKTOP, field(c.from));
+      const BoxAnswerer user;
+      WinMessageBox(HWND_DESKTOP, owner, "Loan has changed.", "", 0, MB_OK);
+    } else {
+      // What a desktop without a window manager may leave behind: the keys with another window
+      // while the program moves the focus in its own.
+      other.show();
+      other.activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&other)) << c.name;
+      WinSetFocus(HWND_DESKTOP, field(c.from));
+    }
+    focusNotices.clear();
+    QTest::mouseClick(test::inputWidgetOf(field(c.clicked)), Qt::LeftButton);
+    EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), field(c.clicked)) << c.name;
+    // The desktop activates the window clicked.
+    test::widgetOf(owner)->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(test::widgetOf(owner))) << c.name;
+    EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), field(c.clicked)) << c.name;
+    EXPECT_EQ(QApplication::focusWidget(), test::inputWidgetOf(field(c.clicked))) << c.name;
+    EXPECT_EQ(focusNotices,
+              (std::vector<FocusNotice>{{c.from, EN_KILLFOCUS}, {c.clicked, EN_SETFOCUS}}))
+        << c.name;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), field(c.afterTab)) << c.name;
+  }
+}
 
 TEST_F(ModalDialogFocus, TheDialogIsActiveWhileOpenAndTheOwnerAgainOnceItEnds) {
   const HWND owner = WinLoadDlg(HWND_DESKTOP, NULLHANDLE, WinDefDlgProc, module(), 600, nullptr);
