@@ -2,6 +2,7 @@
 // user presses reach its first control, with no click needed; once it ends the owner has them
 // again, at the control that had them before.
 #include <QApplication>
+#include <QCursor>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -56,7 +57,7 @@ class ModalDialogFocus : public test::WindowFixture {
   HWND owner = NULLHANDLE;
 };
 
-// Answers the next message box with its OK button, as a user does, once it is up.
+// Answers the next message box with Enter, as a user does, once it is up.
 class BoxAnswerer {
  public:
   BoxAnswerer() {
@@ -64,7 +65,9 @@ class BoxAnswerer {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (!box || !box->isVisible()) return;
       timer_.stop();
-      if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
+      // Enter, as the keys give it; a click leaves the pointer over the owner, which gives the
+      // keys to it on an X server without a window manager.
+      QTest::keyClick(box, Qt::Key_Return);
     });
     timer_.start(10);
   }
@@ -73,16 +76,52 @@ class BoxAnswerer {
   QTimer timer_;
 };
 
-// The real box, not the hook: the owner is disabled and another window is active while it is up;
-// with no window manager to do it, the owner is activated again once it ends.
-TEST_F(ModalDialogFocus, TheOwnerHasTheKeysAgainAfterAMessageBox) {
+// What a dialog sees once the box it asked for ends: whether it is active, and its focus.
+struct AfterBox {
+  bool active = false;
+  bool focusKept = false;   // in the core
+  bool widgetKept = false;  // and on the widget
+};
+
+void askAndLook(HWND dlg, AfterBox& seen) {
+  const HWND field = WinWindowFromID(dlg, IDC_ENTERED_AMOUNT);
+  WinSetFocus(HWND_DESKTOP, field);
   const BoxAnswerer user;
-  EXPECT_EQ(WinMessageBox(HWND_DESKTOP, owner, "Invalid or missing name.", "", 0,
-                          MB_OK | MB_ICONEXCLAMATION),
-            ULONG(MBID_OK));
-  EXPECT_TRUE(QTest::qWaitForWindowActive(test::widgetOf(owner)));
-  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), field(IDC_ENTERED_AMOUNT));
-  EXPECT_EQ(QApplication::focusWidget(), test::inputWidgetOf(field(IDC_ENTERED_AMOUNT)));
+  WinMessageBox(HWND_DESKTOP, dlg, "Invalid or missing name.", "", 0, MB_OK | MB_ICONEXCLAMATION);
+  seen.active = QTest::qWaitForWindowActive(test::widgetOf(dlg));
+  seen.focusKept = WinQueryFocus(HWND_DESKTOP) == field;
+  seen.widgetKept = QApplication::focusWidget() == test::inputWidgetOf(field);
+}
+
+constexpr ULONG kAskBox = WM_USER + 1;
+AfterBox seenInDialog;
+
+MRESULT askingDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  if (msg == WM_INITDLG) WinPostMsg(hwnd, kAskBox, nullptr, nullptr);
+  if (msg == kAskBox) {
+    askAndLook(hwnd, seenInDialog);
+    WinDismissDlg(hwnd, DID_OK);
+    return nullptr;
+  }
+  return WinDefDlgProc(hwnd, msg, mp1, mp2);
+}
+
+// The real box, not the hook: the owner is disabled and the box active while it is up; with no
+// window manager to do it, the owner is activated again once it ends, its focus where it was.
+TEST_F(ModalDialogFocus, TheOwnerHasTheKeysAgainAfterAMessageBox) {
+  // An X server gives the keys of no window to the one under the pointer: let that be none.
+  QCursor::setPos(0, 0);
+  AfterBox seen;
+  askAndLook(owner, seen);
+  EXPECT_TRUE(seen.active) << "a window";
+  EXPECT_TRUE(seen.focusKept) << "a window";
+  EXPECT_TRUE(seen.widgetKept) << "a window";
+  // A modal dialog over a window, as the Create Settings dialog asks for a name.
+  seenInDialog = {};
+  WinDlgBox(HWND_DESKTOP, owner, askingDlgProc, module(), 600, nullptr);
+  EXPECT_TRUE(seenInDialog.active) << "a modal dialog";
+  EXPECT_TRUE(seenInDialog.focusKept) << "a modal dialog";
+  EXPECT_TRUE(seenInDialog.widgetKept) << "a modal dialog";
 }
 
 // A click on a field of a window not active yet gives the field the focus in the core as well:
