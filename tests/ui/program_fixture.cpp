@@ -59,6 +59,11 @@ void ProgramTest::SetUp() {
   for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
     unsetenv(variable);
   trace = std::make_unique<pm::MessageTrace>();
+  answerBoxes();
+  pm::setAlarmHook([this](ULONG type) { alarms.push_back(type); });
+}
+
+void ProgramTest::answerBoxes() {
   pm::setMessageBoxHook([this](const pm::MessageBoxRequest& r) {
     boxes.push_back(r);
     if (boxAnswers.empty()) return defaultAnswer(r.style);
@@ -66,7 +71,6 @@ void ProgramTest::SetUp() {
     boxAnswers.pop_front();
     return a;
   });
-  pm::setAlarmHook([this](ULONG type) { alarms.push_back(type); });
 }
 
 void ProgramTest::TearDown() {

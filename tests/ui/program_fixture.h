@@ -63,6 +63,8 @@ class ProgramTest : public ::testing::Test {
   HWND frame() const { return program->frame(); }
   HWND page(ULONG index) { return ctx().pageWindows[index]; }
   void watchMessageLine();
+  // The boxes answered from boxAnswers, as from the start; a test may let real ones show between.
+  void answerBoxes();
   std::string pageStatus();
   bool fileItemEnabled(USHORT id);
   // A menu item by its text as Qt shows it ("E&xit"), and recent-file item n (1..3).
