@@ -56,8 +56,11 @@ void queueChosen(HWND page, AppContext& ctx) {
   if (at == LIT_NONE) return;
   char name[kItemTextSize] = {};
   WinSendMsg(queueList(page), LM_QUERYITEMTEXT, MPFROM2SHORT(at, kItemTextSize), MPFROMP(name));
-  if (std::strcmp(name, ctx.printDevice->queueName()) != 0)
-    ctx.printerSettings->SelectQueue(name, false);
+  if (std::strcmp(name, ctx.printDevice->queueName()) == 0) return;
+  ctx.printerSettings->SelectQueue(name, false);
+  // The print jobs print on the documents' copies, so the choice reaches them at once; the
+  // profile waits for Save. No task is running: every task disables the notebook.
+  copyPrinterToDocuments(ctx);
 }
 
 void showJobProperties(HWND page, AppContext& ctx) {

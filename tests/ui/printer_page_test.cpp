@@ -1,6 +1,7 @@
 // The printer page (dialog 400) driven through its controls: the queue list, "~Save", "~Undo",
 // "~Job properties..." and the message when nothing is selected.
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -223,6 +224,75 @@ TEST_F(PrinterPageTest, PrintAllWritesThreeDocumentsIntoTheFilesFolder) {
   ASSERT_EQ(printed.size(), 3u) << "the schedule and both worksheets";
   for (const std::string& name : printed)
     EXPECT_EQ(name.rfind("Kavro ", 0), 0u) << name;
+}
+
+// A queue of the print system saved in the profile and the built-in one chosen in the list
+// without Save: File Print prints on the chosen one, and the profile keeps the saved one until
+// Save. The second queue is the test scheduler's cups-pdf printer (scripts/cups_test_server).
+class PrinterChoiceTest : public PrinterPageTest {
+ protected:
+  void TearDown() override {
+    unsetenv("CUPS_SERVER");
+    PrinterPageTest::TearDown();
+  }
+  std::vector<std::string> printedFiles() {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(pathIn("files")))
+      names.push_back(e.path().filename().string());
+    return names;
+  }
+};
+
+TEST_F(PrinterChoiceTest, AQueueChosenWithoutSaveIsPrintedOnButNotStored) {
+  const char* server = std::getenv("KAVRO_TEST_CUPS_SERVER");
+  const char* queue = std::getenv("KAVRO_TEST_CUPS_QUEUE");
+  if (!server || !queue)
+    GTEST_SKIP() << "no CUPS scheduler for the tests (scripts/test starts one with "
+                    "scripts/cups_test_server)";
+  setenv("CUPS_SERVER", server, 1);
+  {
+    setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+    Profile profile(1);
+    const std::string files = pathIn("files");
+    std::filesystem::create_directory(files);
+    profile.WriteKey(kFilesKey, files.c_str(), static_cast<ULONG>(files.size() + 1));
+    PrinterInfo saved;
+    saved.setQueueName(queue);
+    profile.WritePrinterInfo(saved.toRecord().data());
+  }
+  ASSERT_TRUE(startReady());
+  // The print system was asked on this thread before the variable was set (several tests in one
+  // process): the scheduler's queue is not there to choose from.
+  if (ctx().printDevice->queueName() != std::string(queue))
+    GTEST_SKIP() << "the print system answered from another scheduler";
+  ASSERT_EQ(storedQueue(), queue);
+  ASSERT_STREQ(ctx().loanPrinter.queueName, queue);
+  const SHORT pdf = SHORT1FROMMR(WinSendMsg(
+      list(), LM_SEARCHSTRING, MPFROM2SHORT(LSS_CASESENSITIVE, LIT_FIRST), MPFROMP(kPdfQueueName)));
+  ASSERT_NE(pdf, LIT_NONE);
+  select(pdf);
+  EXPECT_STREQ(ctx().printDevice->queueName(), kPdfQueueName);
+  EXPECT_EQ(storedQueue(), queue) << "nothing is stored before Save";
+  for (const PrinterInfo* copy :
+       {&ctx().loanPrinter, &ctx().affordabilityPrinter, &ctx().vulnerabilityPrinter})
+    EXPECT_STREQ(copy->queueName, kPdfQueueName) << "the documents print on the choice";
+
+  makeReadyLoan(10000, 12, 1);
+  turnTo(PAGE_SCHEDULE);
+  ASSERT_TRUE(waitForTasks());
+  WinSendMsg(ctx().clientWindow, WM_COMMAND, MPFROMSHORT(IDM_FILE_PRINT),
+             MPFROM2SHORT(CMDSRC_MENU, FALSE));
+  EXPECT_FALSE(WinIsWindowEnabled(ctx().notebook)) << "no queue can be chosen while it prints";
+  ASSERT_TRUE(waitForTasks());
+  EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+  const std::vector<std::string> printed = printedFiles();
+  ASSERT_EQ(printed.size(), 1u) << "the schedule, on the built-in queue";
+  EXPECT_EQ(printed[0].rfind("Kavro ", 0), 0u) << printed[0];
+  EXPECT_EQ(storedQueue(), queue);
+
+  turnTo(PAGE_PRINTER);
+  click(DID_SAVE);
+  EXPECT_EQ(storedQueue(), kPdfQueueName);
 }
 
 }  // namespace
