@@ -9,6 +9,7 @@
 #include "platform/win/control_support.h"
 #include "platform/win/frame_window.h"
 #include "platform/win/key_translation.h"
+#include "platform/win/margin_line_edit.h"
 #include "platform/win/pm_window.h"
 #include "platform/win/system_classes.h"
 #include "platform/win/system_values.h"
@@ -24,12 +25,12 @@ constexpr int kDefaultTextLimit = 32;
 class EntryFieldPeer : public QtPeer {
  public:
   EntryFieldPeer(HWND hwnd, QWidget* parent, ULONG style, const std::string& text)
-      : QtPeer(hwnd, new QLineEdit(parent)),
-        edit_(static_cast<QLineEdit*>(widget())),
+      : QtPeer(hwnd, new MarginLineEdit(parent)),
+        edit_(static_cast<MarginLineEdit*>(widget())),
         limit_(new Utf8TextLimit(edit_, kDefaultTextLimit)) {
     limit_->setText(QString::fromStdString(text));
     edit_->setReadOnly(style & ES_READONLY);
-    edit_->setFrame(style & ES_MARGIN);
+    edit_->setMargin(style & ES_MARGIN);
     if (style & ES_CENTER)
       edit_->setAlignment(Qt::AlignCenter);
     else if (style & ES_RIGHT)
@@ -73,7 +74,7 @@ class EntryFieldPeer : public QtPeer {
   bool takeChanged() { return std::exchange(changed_, false); }
 
  private:
-  QLineEdit* edit_;
+  MarginLineEdit* edit_;
   Utf8TextLimit* limit_;  // owned by the field
   bool changed_ = false;
   bool settingText_ = false;

@@ -1,6 +1,9 @@
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -8,6 +11,7 @@
 #include "platform/win/alarm.h"
 #include "platform/win/dialog.h"
 #include "platform/win/entry_field.h"
+#include "platform/win/font_mapping.h"
 #include "platform/win/list_messages.h"
 #include "platform/win/pm_errors.h"
 #include "platform/win/presentation_params.h"
@@ -371,6 +375,90 @@ TEST_F(Controls, AProgramTextTooLongForItsFieldHasTheCursorAtItsStart) {
     ASSERT_NE(edit, nullptr);
     const QRect cursor = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
     EXPECT_LT(cursor.left(), edit->width() / 4) << align;
+    WinDestroyWindow(field);
+  }
+}
+
+namespace {
+
+// Rows of a widget's image that the text changes: where the glyphs are drawn.
+std::vector<int> rowsChangedBy(QWidget* w, HWND field, PCSZ text) {
+  WinSetWindowText(field, "");
+  const QImage empty = w->grab().toImage();
+  WinSetWindowText(field, text);
+  const QImage full = w->grab().toImage();
+  std::vector<int> rows;
+  for (int y = 0; y < full.height(); ++y)
+    for (int x = 0; x < full.width(); ++x)
+      if (full.pixel(x, y) != empty.pixel(x, y)) {
+        rows.push_back(y);
+        break;
+      }
+  return rows;
+}
+
+// How many rows the glyphs of a text cover when nothing cuts them.
+int inkRowsOf(const QFont& font, const QString& text) {
+  const QFontMetrics fm(font);
+  QImage image(fm.horizontalAdvance(text) + 20, fm.height() + 20, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter p(&image);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(10, 10 + fm.ascent(), text);
+  }
+  int rows = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+        ++rows;
+        break;
+      }
+  return rows;
+}
+
+}  // namespace
+
+TEST_F(Controls, TextOfAFieldOfTheTemplateHeightShowsWhole) {
+  struct Case {
+    PCSZ cls;
+    ULONG style;
+    const char* font;
+    LONG heightUnits;
+  };
+  const Case cases[] = {
+      {WC_ENTRYFIELD, ES_LEFT | ES_AUTOSCROLL | ES_MARGIN, "10.Helv", 8},
+      {WC_ENTRYFIELD, ES_CENTER | ES_AUTOSCROLL | ES_MARGIN, "8.Helv", 8},
+      {WC_ENTRYFIELD, ES_LEFT | ES_MARGIN, "10.Helv Bold", 8},
+      {WC_SPINBUTTON, SPBS_ALLCHARACTERS | SPBS_MASTER | SPBS_JUSTLEFT, "10.Helv", 12},
+  };
+  const char* const text = "gjpqy Mortgage";
+  USHORT id = 340;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.cls) + " " + c.font);
+    const QFont font = pm::fontFromNameSize(c.font);
+    const QFontMetrics fm(font);
+    const pm::DialogUnits du{std::max(1, fm.averageCharWidth()), std::max(1, fm.height())};
+    PresParamsBlock params;
+    params.add(PP_FONTNAMESIZE, c.font);
+    const HWND field =
+        WinCreateWindow(owner, c.cls, "", WS_VISIBLE | c.style, 10, 10, du.x(168),
+                        du.y(c.heightUnits), owner, HWND_TOP, ++id, nullptr, params.data());
+    ASSERT_NE(field, NULLHANDLE);
+    QWidget* edit = test::inputWidgetOf(field);
+    ASSERT_NE(edit, nullptr);
+    ASSERT_EQ(edit->font().pointSize(), font.pointSize());
+    // The field keeps its margin: the rows at its edges are not of the field's colour.
+    WinSetWindowText(field, "");
+    const QImage empty = edit->grab().toImage();
+    const int middle = empty.width() / 2;
+    const QRgb base = empty.pixel(middle, empty.height() / 2);
+    EXPECT_NE(empty.pixel(middle, 0), base);
+    EXPECT_NE(empty.pixel(middle, empty.height() - 1), base);
+    // Every row the glyphs cover, the descenders' included, shows.
+    const std::vector<int> rows = rowsChangedBy(edit, field, text);
+    EXPECT_EQ(static_cast<int>(rows.size()), inkRowsOf(edit->font(), text));
     WinDestroyWindow(field);
   }
 }
