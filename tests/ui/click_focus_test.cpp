@@ -17,23 +17,8 @@
 
 namespace {
 
-class ClickFocus : public test::ProgramTest {
+class ClickFocus : public test::ActiveCalculatorTest {
  protected:
-  void SetUp() override {
-    ProgramTest::SetUp();
-    ASSERT_TRUE(startReady());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(test::widgetOf(frame())));
-    dispatchPosted();
-    QTest::keyClick(test::inputWidgetOf(ctx().notebook), Qt::Key_PageDown, Qt::ControlModifier);
-    dispatchPosted();
-    calc = page(PAGE_CALCULATOR);
-    ASSERT_NE(calc, NULLHANDLE);
-  }
-  void TearDown() override {
-    if (program) closeAndRunToEnd();
-    ProgramTest::TearDown();
-  }
-  HWND item(USHORT id) const { return WinWindowFromID(calc, id); }
   // The keys go to the focus widget of the main window, active or not, as the X server sends
   // them to the window under the pointer.
   QWidget* keyTarget() const { return test::widgetOf(frame())->window()->focusWidget(); }
@@ -41,7 +26,6 @@ class ClickFocus : public test::ProgramTest {
     QTest::mouseClick(test::inputWidgetOf(item(id)), Qt::LeftButton);
     dispatchPosted();
   }
-  HWND calc = NULLHANDLE;
 };
 
 // Answers the next real box with No once it is up.

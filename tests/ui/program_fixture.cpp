@@ -23,6 +23,7 @@
 #include "platform/win/win_styles.h"
 #include "qt_fixture.h"
 #include "ui/notebook_pages.h"
+#include "ui/page_index.h"
 
 namespace test {
 
@@ -214,6 +215,22 @@ void ProgramTest::makeReadyLoan(double amount, double rate, int years) {
   ASSERT_TRUE(solvePayment(loan));
   ASSERT_TRUE(loan.complete);
   ASSERT_FALSE(loan.needsRecalculation);
+}
+
+void ActiveCalculatorTest::SetUp() {
+  ProgramTest::SetUp();
+  ASSERT_TRUE(startReady());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(widgetOf(frame())));
+  dispatchPosted();
+  QTest::keyClick(inputWidgetOf(ctx().notebook), Qt::Key_PageDown, Qt::ControlModifier);
+  dispatchPosted();
+  calc = page(PAGE_CALCULATOR);
+  ASSERT_NE(calc, NULLHANDLE);
+}
+
+void ActiveCalculatorTest::TearDown() {
+  if (program) closeAndRunToEnd();
+  ProgramTest::TearDown();
 }
 
 }  // namespace test

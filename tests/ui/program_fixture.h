@@ -18,6 +18,7 @@
 
 #include "platform/win/message_box.h"
 #include "platform/win/message_trace.h"
+#include "platform/win/pm_window.h"
 #include "ui/app_context.h"
 #include "ui/program.h"
 
@@ -94,6 +95,16 @@ class ProgramTest : public ::testing::Test {
   std::deque<std::optional<std::string>> dialogAnswers_;
   std::unique_ptr<QTimer> dialogAnswerer_;
   std::unique_ptr<QTimer> watchdog_;
+};
+
+// The running program with its main window active, turned by the user to the calculator page.
+class ActiveCalculatorTest : public ProgramTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  HWND item(USHORT id) const { return WinWindowFromID(calc, id); }
+
+  HWND calc = NULLHANDLE;
 };
 
 }  // namespace test

@@ -14,23 +14,8 @@
 
 namespace {
 
-class TaskFocus : public test::ProgramTest {
+class TaskFocus : public test::ActiveCalculatorTest {
  protected:
-  void SetUp() override {
-    ProgramTest::SetUp();
-    ASSERT_TRUE(startReady());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(test::widgetOf(frame())));
-    dispatchPosted();
-    QTest::keyClick(test::inputWidgetOf(ctx().notebook), Qt::Key_PageDown, Qt::ControlModifier);
-    dispatchPosted();
-    calc = page(PAGE_CALCULATOR);
-    ASSERT_NE(calc, NULLHANDLE);
-  }
-  void TearDown() override {
-    if (program) closeAndRunToEnd();
-    ProgramTest::TearDown();
-  }
-  HWND item(USHORT id) const { return WinWindowFromID(calc, id); }
   void saveFromTheMenu() {
     answerFileDialogs({pathIn("kept.kav")});
     QAction* saveAs = menuAction("Sav&e As");
@@ -40,7 +25,6 @@ class TaskFocus : public test::ProgramTest {
     ASSERT_TRUE(waitForTasks());
     dispatchPosted();
   }
-  HWND calc = NULLHANDLE;
 };
 
 TEST_F(TaskFocus, TheFieldThatHadTheFocusHasItAgainOnceTheTaskIsDone) {
