@@ -482,3 +482,49 @@ inline constexpr std::uint16_t IDS_REPORT_LEGEND_3_MINUS = 303;
 inline constexpr std::uint16_t IDS_REPORT_LEGEND_2_MINUS = 304;
 inline constexpr std::uint16_t IDS_REPORT_LEGEND_1_MINUS = 305;
 inline constexpr std::uint16_t IDS_REPORT_LEGEND_3_PLUS = 306;
+
+// The disclosure page (dialog 1400): the loan as a Truth in Lending box states it. The payment
+// schedule shows its first kDisclosureRows runs of equal payments, a row of three fields each.
+inline constexpr std::uint16_t HELPSUB_DISCLOSURE = 4109;
+inline constexpr std::uint16_t DLG_DISCLOSURE = 1400;
+inline constexpr std::uint16_t IDC_PREPAID_CHARGES = 1401;
+inline constexpr std::uint16_t IDC_DISCLOSURE_APR = 1402;
+inline constexpr std::uint16_t IDC_FINANCE_CHARGE = 1403;
+inline constexpr std::uint16_t IDC_AMOUNT_FINANCED = 1404;
+inline constexpr std::uint16_t IDC_TOTAL_OF_PAYMENTS = 1405;
+inline constexpr int kDisclosureRows = 4;
+inline constexpr std::uint16_t IDC_RUN_COUNT_FIRST = 1406;   // 1406 .. 1409
+inline constexpr std::uint16_t IDC_RUN_AMOUNT_FIRST = 1410;  // 1410 .. 1413
+inline constexpr std::uint16_t IDC_RUN_DUE_FIRST = 1414;     // 1414 .. 1417
+inline constexpr std::uint16_t IDC_PREPAID_NOT_STORED = 1418;
+// Help panels: the page's is its dialog id.
+inline constexpr std::uint16_t HELP_PREPAID_CHARGES = 1401;
+inline constexpr std::uint16_t IDS_TAB_DISCLOSURE = 112;
+// The page's status line; the figures of %s in the program's marks.
+inline constexpr std::uint16_t IDS_DISCLOSURE_UNSOLVED = 720;    // "Solve the loan on ..."
+inline constexpr std::uint16_t IDS_DISCLOSURE_SHOWN = 721;       // "The disclosure of ..."
+inline constexpr std::uint16_t IDS_PREPAID_NOT_BELOW = 722;      // "The prepaid charges %s ..."
+inline constexpr std::uint16_t IDS_DISCLOSURE_NO_PAYMENTS = 723;  // "The loan has no payments..."
+inline constexpr std::uint16_t IDS_DISCLOSURE_NO_RATE = 724;      // "No rate makes the payments..."
+inline constexpr std::uint16_t IDS_DISCLOSURE_BAD_ADVANCE = 725;  // "The date of the loan comes..."
+inline constexpr std::uint16_t IDS_DISCLOSURE_PERCENT = 726;      // "%s %%"
+inline constexpr std::uint16_t IDS_DISCLOSURE_DUE_FROM = 727;     // "%s from %s": frequency, date
+inline constexpr std::uint16_t IDS_DISCLOSURE_DUE_ON = 728;       // "On %s"
+inline constexpr std::uint16_t IDS_DISCLOSURE_MORE_RUNS = 729;    // "... %d groups; File Print ..."
+// The printed disclosure.
+inline constexpr std::uint16_t IDS_REPORT_DISCLOSURE_TITLE = 730;
+inline constexpr std::uint16_t IDS_REPORT_DISCLOSURE_APR = 731;
+inline constexpr std::uint16_t IDS_REPORT_DISCLOSURE_APR_NOTE = 732;
+inline constexpr std::uint16_t IDS_REPORT_FINANCE_CHARGE = 733;
+inline constexpr std::uint16_t IDS_REPORT_FINANCE_CHARGE_NOTE = 734;
+inline constexpr std::uint16_t IDS_REPORT_AMOUNT_FINANCED = 735;
+inline constexpr std::uint16_t IDS_REPORT_AMOUNT_FINANCED_NOTE = 736;
+inline constexpr std::uint16_t IDS_REPORT_TOTAL_OF_PAYMENTS = 737;
+inline constexpr std::uint16_t IDS_REPORT_TOTAL_OF_PAYMENTS_NOTE = 738;
+inline constexpr std::uint16_t IDS_REPORT_PREPAID = 739;
+inline constexpr std::uint16_t IDS_REPORT_PAYMENT_SCHEDULE = 740;
+inline constexpr std::uint16_t IDS_REPORT_RUN_COUNT = 741;
+inline constexpr std::uint16_t IDS_REPORT_RUN_AMOUNT = 742;
+inline constexpr std::uint16_t IDS_REPORT_RUN_DUE = 743;
+inline constexpr std::uint16_t IDS_REPORT_COUNTED_FROM = 744;     // "Counted from %s, ..."
+inline constexpr std::uint16_t IDS_PRINTING_DISCLOSURE = 746;     // "Printing disclosure..."

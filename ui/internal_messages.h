@@ -44,6 +44,8 @@ inline constexpr ULONG UM_PRINT_SCHEDULE = WM_USER + 21;
 inline constexpr ULONG UM_PRINT_AFFORDABILITY = WM_USER + 22;
 inline constexpr ULONG UM_PRINT_VULNERABILITY = WM_USER + 23;
 inline constexpr ULONG UM_PRINT_ALL = WM_USER + 24;
+// The loan's disclosure; mp1 a new double, the prepaid charges, that the worker deletes.
+inline constexpr ULONG UM_PRINT_DISCLOSURE = WM_USER + 85;
 // The schedule written to a file; mp1: its name, a posted text (ui/posted_text.h).
 inline constexpr ULONG UM_EXPORT = WM_USER + 25;
 // The close hands the recent-file list to the worker (mp1: a RecentFiles the worker deletes),

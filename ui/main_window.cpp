@@ -29,6 +29,7 @@
 #include "ui/about_dialog.h"
 #include "ui/alt_arrow_key.h"
 #include "ui/app_context.h"
+#include "ui/disclosure_page.h"
 #include "ui/file_commands.h"
 #include "ui/file_menu.h"
 #include "ui/help_requests.h"
@@ -276,7 +277,7 @@ void fileNew(AppContext& ctx) {
   ctx.loan->reset();
   ctx.profile->ClearSettingsName();
   ctx.scheduleViewCurrent = false;
-  for (ULONG page : {PAGE_CALCULATOR, PAGE_SETTINGS})
+  for (ULONG page : {PAGE_CALCULATOR, PAGE_SETTINGS, PAGE_DISCLOSURE})
     WinPostMsg(pageWindow(ctx, page), UM_RELOAD, nullptr, nullptr);
   // A worksheet page clears its worksheet, so a page not made yet is made for it.
   for (ULONG page : {PAGE_QUALIFY, PAGE_VULNERABILITY})
@@ -296,6 +297,10 @@ void openRecentFile(AppContext& ctx, int position) {
 }
 
 void printOnTop(AppContext& ctx) {
+  if (ctx.currentPageIndex == PAGE_DISCLOSURE) {
+    PostDisclosurePrint(ctx, pageWindow(ctx, PAGE_DISCLOSURE));
+    return;
+  }
   const ULONG task = ctx.currentPageIndex == PAGE_QUALIFY         ? UM_PRINT_AFFORDABILITY
                      : ctx.currentPageIndex == PAGE_VULNERABILITY ? UM_PRINT_VULNERABILITY
                                                                   : UM_PRINT_SCHEDULE;

@@ -10,6 +10,7 @@
 #include "ui/app_context.h"
 #include "ui/calculator_page.h"
 #include "ui/cover_page.h"
+#include "ui/disclosure_page.h"
 #include "ui/files_page.h"
 #include "ui/format_page.h"
 #include "ui/internal_messages.h"
@@ -36,6 +37,8 @@ const PageRow kPageTable[kPageCount] = {
      IDS_SELECT_METHODS, false},
     {IDS_TAB_SCHEDULE, BKA_MAJOR, 0, nullptr, kSchedulePageClass, ID_SCHEDULE_PAGE,
      HELP_SCHEDULE_PAGE, IDS_PAGE_OF, true},
+    {IDS_TAB_DISCLOSURE, BKA_MAJOR, DLG_DISCLOSURE, DisclosurePageProc, nullptr, 0, DLG_DISCLOSURE,
+     IDS_DISCLOSURE_UNSOLVED, false},
     {IDS_TAB_WORKSHEETS, BKA_MAJOR, 0, nullptr, kCoverPageClass, ID_WORKSHEETS_COVER, 0,
      IDS_PAGE_OF, true},
     {IDS_TAB_QUALIFY, BKA_MINOR, DLG_QUALIFY, QualifyPageProc, nullptr, 0, DLG_QUALIFY,

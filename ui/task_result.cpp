@@ -26,7 +26,8 @@ void reloadPages(const AppContext& ctx, const TaskResult& r) {
     WinSendMsg(ctx.pageWindows[PAGE_CALCULATOR], UM_RELOAD, nullptr, nullptr);
   if (!r.reloadDocumentPages) return;
   // Before UM_TASK_DONE, which the worker has already posted, enables the pages.
-  for (ULONG page : {PAGE_CALCULATOR, PAGE_SETTINGS, PAGE_QUALIFY, PAGE_VULNERABILITY})
+  for (ULONG page :
+       {PAGE_CALCULATOR, PAGE_SETTINGS, PAGE_DISCLOSURE, PAGE_QUALIFY, PAGE_VULNERABILITY})
     if (ctx.pageWindows[page]) WinSendMsg(ctx.pageWindows[page], UM_RELOAD, nullptr, nullptr);
 }
 

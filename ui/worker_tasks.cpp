@@ -31,6 +31,8 @@ void discard(ULONG task, MPARAM mp1) {
     delete static_cast<ViewSelection*>(mp1);
   else if (task == UM_EXPORT)
     takePostedText(mp1);
+  else if (task == UM_PRINT_DISCLOSURE)
+    delete static_cast<double*>(mp1);
 }
 
 }  // namespace

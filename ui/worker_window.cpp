@@ -13,6 +13,7 @@
 #include "platform/win/pm_window.h"
 #include "platform/win/window_class.h"
 #include "print/affordability_report.h"
+#include "print/disclosure_report.h"
 #include "print/printer_info.h"
 #include "print/schedule_print_job.h"
 #include "print/vulnerability_report.h"
@@ -312,6 +313,14 @@ void printVulnerabilityTask(const WorkerLink& link) {
   printVulnerability(link);
 }
 
+void printDisclosureTask(Task& t, MPARAM mp1) {
+  const std::unique_ptr<double> prepaid(static_cast<double*>(mp1));
+  t.progress(IDS_PRINTING_DISCLOSURE);
+  const WorkerLink& link = t.link;
+  reportPrintResult(link, PrintDisclosure(t.loan(), prepaid ? *prepaid : 0, stringsOf(link),
+                                          link.profile, t.documents.loanPrinter));
+}
+
 void printAllTask(Task& t) {
   printScheduleTask(t);
   postProgress(t.link, IDS_PRINTING_WORKSHEET);
@@ -396,6 +405,9 @@ bool runTask(Task& t, ULONG msg, MPARAM mp1) {
     case UM_PRINT_ALL:
       printAllTask(t);
       return true;
+    case UM_PRINT_DISCLOSURE:
+      printDisclosureTask(t, mp1);
+      return true;
     case UM_EXPORT:
       exportTask(t, mp1);
       return true;
@@ -408,7 +420,7 @@ bool isTask(ULONG msg) {
   return msg == UM_CLEAR_CALCULATOR || msg == UM_BUILD_SCHEDULES || msg == UM_BUILD_REPAYMENT ||
          msg == UM_DESELECT_ALL || msg == UM_EDIT_SELECTED || msg == UM_EDIT_ALL ||
          msg == UM_RESET_PAYMENTS || msg == UM_SAVE || msg == UM_LOAD ||
-         (msg >= UM_PRINT_SCHEDULE && msg <= UM_EXPORT);
+         (msg >= UM_PRINT_SCHEDULE && msg <= UM_EXPORT) || msg == UM_PRINT_DISCLOSURE;
 }
 
 void storeRecentFiles(const WorkerLink& link, MPARAM mp1) {

@@ -1,4 +1,4 @@
-// Help table 4096 and its subtables 4097 to 4108, in their stored order. Each subtable of a main
+// Help table 4096 and its subtables 4097 to 4109, in their stored order. Each subtable of a main
 // window page ends with the File-menu entries, so that menu help works while that page has the
 // focus.
 #include "resources/kavrod.h"
@@ -122,6 +122,22 @@ Entries vulnerability() {
   return e;
 }
 
+Entries disclosure() {
+  Entries e;
+  add(e, {DLG_DISCLOSURE, IDC_DISCLOSURE_APR, IDC_FINANCE_CHARGE, IDC_AMOUNT_FINANCED,
+          IDC_TOTAL_OF_PAYMENTS},
+      DLG_DISCLOSURE);
+  for (int row = 0; row < kDisclosureRows; ++row)
+    add(e,
+        {static_cast<USHORT>(IDC_RUN_COUNT_FIRST + row),
+         static_cast<USHORT>(IDC_RUN_AMOUNT_FIRST + row),
+         static_cast<USHORT>(IDC_RUN_DUE_FIRST + row)},
+        DLG_DISCLOSURE);
+  add(e, {IDC_PREPAID_CHARGES}, HELP_PREPAID_CHARGES);
+  addFileMenu(e);
+  return e;
+}
+
 Entries printer() {
   Entries e;
   add(e, {DLG_PRINTER, IDC_QUEUE_LIST, DID_SAVE, DID_UNDO, IDC_JOB_PROPERTIES}, DLG_PRINTER);
@@ -182,6 +198,7 @@ std::vector<HelpTableEntry> moduleHelpTable() {
       window(DLG_FORMAT, HELPSUB_FORMAT, HELP_GENERAL),
       window(DLG_FILES, HELPSUB_FILES, HELP_GENERAL),
       window(DLG_FILE, HELPSUB_FILE_DIALOG, DLG_FILE),
+      window(DLG_DISCLOSURE, HELPSUB_DISCLOSURE, HELP_GENERAL),
   };
 }
 
@@ -199,5 +216,6 @@ std::vector<HelpSubtableResource> moduleHelpSubtables() {
       {HELPSUB_FORMAT, format()},
       {HELPSUB_FILES, files()},
       {HELPSUB_FILE_DIALOG, fileDialogControls()},
+      {HELPSUB_DISCLOSURE, disclosure()},
   };
 }

@@ -1,4 +1,4 @@
-// kavro_screens: renders the main window of kavro on each of its twelve notebook pages into PNG
+// kavro_screens: renders the main window of kavro on each of its notebook pages into PNG
 // files, headless, so that the program can be looked at without a desktop. The pages show the
 // worked loan, typed in and solved, the worksheets filled in for a household, and the schedule
 // page once more with two payment edits. With --session it runs a working session of a long loan
@@ -34,8 +34,8 @@ constexpr int kExitWrongUse = 2;
 constexpr int kWatchdogMilliseconds = 60000;
 
 const char* const kPageNames[kPageCount] = {
-    "welcome",       "calculator", "settings", "schedule", "worksheets", "qualify",
-    "vulnerability", "setup",      "files",    "printer",  "format",     "printer-setup",
+    "welcome", "calculator", "settings", "schedule",      "disclosure", "worksheets", "qualify",
+    "vulnerability", "setup", "files", "printer", "format", "printer-setup",
 };
 
 // A private profile folder for the run, removed at its end.
