@@ -15,6 +15,7 @@
 #include "ui/entry_field_behaviour.h"
 #include "ui/figure_marks.h"
 #include "ui/help_requests.h"
+#include "ui/input_refusal.h"
 #include "ui/internal_messages.h"
 #include "ui/resource_text.h"
 #include "ui/shown_text.h"
@@ -33,6 +34,7 @@ constexpr LONG kStateWord = 4;
 
 struct DisclosureState {
   double prepaidCharges = 0;
+  std::string status;  // what the page says of its figures, when no refusal stands
 };
 
 DisclosureState* stateOf(HWND dlg) {
@@ -55,7 +57,8 @@ std::string shown(const AppContext& ctx, const std::string& figure) {
 void showTexts(HWND dlg, const AppContext& ctx, const DisclosureTexts& t) {
   const std::string percent =
       loadString(ctx.anchorBlock, ctx.resourceModule, IDS_DISCLOSURE_PERCENT);
-  WinSetDlgItemText(dlg, IDC_DISCLOSURE_APR, filledText(percent, {shown(ctx, t.apr)}).c_str());
+  const std::string apr = t.apr.empty() ? "" : filledText(percent, {shown(ctx, t.apr)});
+  WinSetDlgItemText(dlg, IDC_DISCLOSURE_APR, apr.c_str());
   WinSetDlgItemText(dlg, IDC_FINANCE_CHARGE, shown(ctx, t.financeCharge).c_str());
   WinSetDlgItemText(dlg, IDC_AMOUNT_FINANCED, shown(ctx, t.amountFinanced).c_str());
   WinSetDlgItemText(dlg, IDC_TOTAL_OF_PAYMENTS, shown(ctx, t.totalOfPayments).c_str());
@@ -90,7 +93,9 @@ void showDisclosure(HWND dlg, const AppContext& ctx, double prepaid) {
   if (outcome == AprOutcome::kComputed)
     t = disclosureTexts(d, ctx.loan->paymentFrequency, stringsOf(ctx));
   showTexts(dlg, ctx, t);
-  setStatus(ctx, statusOf(ctx, outcome, t, prepaid));
+  DisclosureState& state = *stateOf(dlg);
+  state.status = statusOf(ctx, outcome, t, prepaid);
+  if (!IsRefusing(WinWindowFromID(dlg, IDC_PREPAID_CHARGES))) setStatus(ctx, state.status);
 }
 
 void showPrepaid(HWND dlg, const AppContext& ctx, double prepaid) {
@@ -183,6 +188,9 @@ MRESULT DisclosurePageProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       WinSetFocus(HWND_DESKTOP, WinWindowFromID(hwnd, IDC_PREPAID_CHARGES));
       SelectShownText(hwnd, {IDC_PREPAID_CHARGES});
       return nullptr;
+    case UM_SHOW_STATUS:
+      setStatus(*ctx, stateOf(hwnd)->status);
+      return MRFROMLONG(TRUE);
     case UM_RELOAD:
       // Another loan: the charges typed for the one before are not its.
       setPrepaid(hwnd, *ctx, 0);

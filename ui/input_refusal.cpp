@@ -99,6 +99,10 @@ void EndRefusal(HWND control) {
             loadString(ctx.anchorBlock, ctx.resourceModule, pageRow(page->index).statusString));
 }
 
+bool IsRefusing(HWND control) {
+  return control != NULLHANDLE && refusing == control;
+}
+
 std::string SpinRangeReason(HWND spin) {
   const auto page = pageHolding(spin);
   if (!page) return {};

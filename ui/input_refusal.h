@@ -15,6 +15,8 @@ void RefuseInput(HWND control, const std::string& reason);
 void ShowRefusalReason(HWND control, const std::string& reason);
 // The page's own status again, when `control` put a reason on it.
 void EndRefusal(HWND control);
+// `control`'s reason stands: a page that follows each key keeps its own status back till then.
+bool IsRefusing(HWND control);
 // The reason a numeric spin button gives for a refused value: the range its limits allow.
 std::string SpinRangeReason(HWND spin);
 // A spin button's notification `code` from control `id` of `dlg`: a refused key says the range,

@@ -17,8 +17,8 @@ DialogTemplate disclosureDialog() {
       .totalOfPaymentsNote =
           "Ce que vous aurez payé une fois tous les versements faits comme prévu.",
       .scheduleHeading = "Votre calendrier de versements :",
-      .countHeading = "Nombre de versements",
-      .amountHeading = "Montant des versements",
+      .countHeading = "Nbre de versements",
+      .amountHeading = "Montant du versement",
       .dueHeading = "Échéance des versements",
       .help = "Ai~de",
   });

@@ -5,7 +5,7 @@
 DialogTemplate disclosureDialog() {
   return disclosureLayout({
       .heading = "Angaben nach dem Truth in Lending Act",
-      .prepaidLabel = "Vorab gezahlte Kosten (Punkte, Gebühren):",
+      .prepaidLabel = "Vorab gezahlte Kosten (Gebühren):",
       .notStored = "Die vorab gezahlten Kosten werden nicht mit dem Kredit gespeichert.",
       .aprTitle = "APR (EFFEKTIVER JAHRESZINS)",
       .aprNote = "Die Kosten Ihres Kredits als Jahreszins.",

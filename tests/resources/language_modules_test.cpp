@@ -39,8 +39,9 @@ struct Language {
 };
 
 // Names, numbers and the marks every language writes alike: the separator of a list of payments,
-// the mark of more, the title bar's "file - name" with and without the mark of changes.
-const std::set<ULONG> kNamesAndNumbers = {1, 100, 245, 280, 282, 335, 336, 504, 506, 508, 509};
+// the mark of more, the title bar's "file - name" with and without the mark of changes, a rate in
+// percent.
+const std::set<ULONG> kNamesAndNumbers = {1, 100, 245, 280, 282, 335, 336, 504, 506, 508, 509, 726};
 
 const Language kLanguages[] = {
     {"KAVROF",
