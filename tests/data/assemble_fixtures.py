@@ -110,6 +110,10 @@ FIXTURES = {
         + vulnerability(),
     'unexpected_record.kav': HEADER + loan() + record('X', b'???') + affordability()
         + vulnerability(),
+    # A record of a kind this version does not know, after every one it knows, as a later
+    # version might add one (prepaid charges, a double): read, but not stepped over in silence.
+    'record_after_the_worksheets.kav': HEADER + loan() + affordability() + vulnerability()
+        + record('P', struct.pack('<d', 250.0)),
     'worksheet_years_overflow.kav': HEADER + loan() + affordability(years=1342177280)
         + vulnerability(),
     # Texts as the original program wrote them, in code page 437: "Grüße an Müller", "für",

@@ -174,6 +174,10 @@ const ReadCase kReadCases[] = {
     {"worksheet years no loan period holds", "worksheet_years_overflow.kav", true, "Car", 0, true,
      true},
     {"unexpected record ends the load", "unexpected_record.kav", true, "Car", 0, false, false},
+    // So no record can be added that this version's readers step over: the disclosure's prepaid
+    // charges are not stored.
+    {"a record after the worksheets is told as damage", "record_after_the_worksheets.kav", true,
+     "Car", 0, true, true},
 };
 
 TEST(LoanFileReaders, FollowTheReadingRules) {
