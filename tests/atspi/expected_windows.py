@@ -18,6 +18,7 @@ DIALOG_NAMES = {
     1100: "Format page",
     1200: "Qualify page",
     1300: "Vulnerability page",
+    1400: "Disclosure page",
 }
 
 DIALOG_CHILDREN = {
@@ -255,11 +256,46 @@ DIALOG_CHILDREN = {
         ('push button', 'Clear'),
         ('push button', 'Help'),
     ],
+    1400: [
+        ('label', 'Truth in Lending Disclosure'),
+        ('label', 'Prepaid finance charges (points, fees):'),
+        ('text', 'Prepaid finance charges (points, fees):'),
+        ('label', 'The prepaid charges are not stored with the loan.'),
+        ('label', 'ANNUAL PERCENTAGE RATE'),
+        ('text', 'ANNUAL PERCENTAGE RATE'),
+        ('label', 'The cost of your credit as a yearly rate.'),
+        ('label', 'FINANCE CHARGE'),
+        ('text', 'FINANCE CHARGE'),
+        ('label', 'The dollar amount the credit will cost you.'),
+        ('label', 'Amount Financed'),
+        ('text', 'Amount Financed'),
+        ('label', 'The amount of credit provided to you or on your behalf.'),
+        ('label', 'Total of Payments'),
+        ('text', 'Total of Payments'),
+        ('label', 'The amount you will have paid after you have made all payments as scheduled.'),
+        ('label', 'Your payment schedule will be:'),
+        ('label', 'Number of Payments'),
+        ('label', 'Amount of Payments'),
+        ('label', 'When Payments Are Due'),
+        ('text', 'Number of Payments'),
+        ('text', 'Amount of Payments'),
+        ('text', 'When Payments Are Due'),
+        ('text', 'Number of Payments'),
+        ('text', 'Amount of Payments'),
+        ('text', 'When Payments Are Due'),
+        ('text', 'Number of Payments'),
+        ('text', 'Amount of Payments'),
+        ('text', 'When Payments Are Due'),
+        ('text', 'Number of Payments'),
+        ('text', 'Amount of Payments'),
+        ('text', 'When Payments Are Due'),
+        ('push button', 'Help'),
+    ],
 }
 
 # The main window's notebook: its tabs in page order, each holding its page as a panel.
-NOTEBOOK_TABS = ["Welcome", "Calculator", "Settings", "Schedule", "Worksheets", "Qualify",
-                 "Vulner.", "Setup", "Files", "Printer", "Format", "Setup"]
+NOTEBOOK_TABS = ["Welcome", "Calculator", "Settings", "Schedule", "Disclosure", "Worksheets",
+                 "Qualify", "Vulner.", "Setup", "Files", "Printer", "Format", "Setup"]
 
 # The column headers of the schedule page's tables, from the field titles.
 SCHEDULE_COLUMNS = ["Date", "Pmt No", "Payment", "Late Chgs", "Interest", "Sum of Interest",
