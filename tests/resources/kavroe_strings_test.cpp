@@ -283,7 +283,7 @@ const StringCase kStrings[] = {
     {722, "The prepaid charges %s are not below the amount %s."},
     {723, "The loan has no payments, so it has no annual percentage rate."},
     {724, "No rate makes the payments repay the amount financed."},
-    {725, "The date of the loan comes after the first payment: nothing is lent before it."},
+    {725, "The date of the loan comes after the first payment."},
     {726, "%s %%"},
     {727, "%s from %s"},
     {728, "On %s"},
