@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/date.h"
 #include "engine/loan.h"
+#include "engine/solver.h"
 #include "page_fixture.h"
 #include "platform/win/alarm.h"
 #include "platform/win/pm_queue.h"
@@ -162,6 +164,41 @@ TEST_P(ModuleFigures, TheVulnerabilityPageReadsAndShowsItsModulesFigures) {
     typeInto(IDC_BILL_PAYMENTS, "600");
     typeInto(IDC_DISPOSABLE_INCOME, "2000");
     EXPECT_EQ(text(IDC_PERCENT_COMMITTED), c.committed);
+    EXPECT_TRUE(alarms.empty()) << c.typed;
+  }
+}
+
+// The disclosure's figures in the module's marks, its prepaid charges read in them: kavro-cli's
+// texts with the marks of the language, and the language's words for when payments fall due.
+TEST_P(ModuleFigures, TheDisclosurePageReadsAndShowsItsModulesFigures) {
+  struct Case {
+    const char* language;
+    const char* typed;
+    const char* apr;
+    const char* financed;
+    const char* total;
+    const char* firstDue;
+  };
+  const Case cases[] = {
+      {"/e", "1,000.5", "32.51 %", "8,999.50", "10,661.85", "Monthly from 02/01/1996"},
+      {"/f", "1 000,5", "32,51 %", "8 999,50", "10 661,85", "Mensuelle d\xc3\xa8s le 02/01/1996"},
+      {"/g", "1.000,5", "32,51 %", "8.999,50", "10.661,85", "Monatlich ab 02/01/1996"}};
+  makeReadyLoan(10000, 12, 1);
+  Loan& l = loan();
+  l.setLoanDate(Date(1, 1, 1996));
+  l.setFirstPaymentDate(Date(2, 1, 1996));
+  ASSERT_TRUE(solvePayment(l));
+  dlg = page(PAGE_DISCLOSURE);
+  ASSERT_NE(dlg, NULLHANDLE);
+  turnTo(PAGE_DISCLOSURE);
+  for (const auto& c : cases) {
+    if (std::string(c.language) != GetParam()) continue;
+    typeInto(IDC_PREPAID_CHARGES, c.typed);
+    EXPECT_EQ(text(IDC_PREPAID_CHARGES), std::string(c.typed) + "0");
+    EXPECT_EQ(text(IDC_DISCLOSURE_APR), c.apr);
+    EXPECT_EQ(text(IDC_AMOUNT_FINANCED), c.financed);
+    EXPECT_EQ(text(IDC_TOTAL_OF_PAYMENTS), c.total);
+    EXPECT_EQ(text(IDC_RUN_DUE_FIRST), c.firstDue);
     EXPECT_TRUE(alarms.empty()) << c.typed;
   }
 }
