@@ -75,8 +75,8 @@ class ReportWriter {
   int width_, b_;
 };
 
-// The run's texts right-aligned under their headings read as figures; counts and amounts are.
-void writeRuns(ReportWriter& w, const DisclosureTexts& t, const StringTable& strings) {
+// The payment schedule: a heading, the column heads, a line per run of equal payments.
+void writeRuns(ReportWriter& w, const DisclosureFigureTexts& t, const StringTable& strings) {
   w.line(0, text(strings, IDS_REPORT_PAYMENT_SCHEDULE), 1);
   w.columns(text(strings, IDS_REPORT_RUN_COUNT), text(strings, IDS_REPORT_RUN_AMOUNT),
             text(strings, IDS_REPORT_RUN_DUE));
@@ -108,9 +108,9 @@ std::string filledText(const std::string& format, const std::vector<std::string>
   return out;
 }
 
-DisclosureTexts disclosureTexts(const AprDisclosure& d, std::uint8_t paymentFrequency,
-                                const StringTable& strings) {
-  DisclosureTexts t;
+DisclosureFigureTexts disclosureTexts(const AprDisclosure& d, std::uint8_t paymentFrequency,
+                                      const StringTable& strings) {
+  DisclosureFigureTexts t;
   t.apr = figure(d.apr);
   t.financeCharge = figure(d.financeCharge);
   t.amountFinanced = figure(d.amountFinanced);
@@ -157,7 +157,7 @@ void WriteDisclosureReport(const Loan& loan, double prepaidCharges, TextStream& 
                          {figure(prepaidCharges), figure(loan.amount)}));
     return;
   }
-  const DisclosureTexts t = disclosureTexts(d, loan.paymentFrequency, strings);
+  const DisclosureFigureTexts t = disclosureTexts(d, loan.paymentFrequency, strings);
   w.box(IDS_REPORT_DISCLOSURE_APR, filledText(text(strings, IDS_DISCLOSURE_PERCENT), {t.apr}),
         IDS_REPORT_DISCLOSURE_APR_NOTE);
   w.box(IDS_REPORT_FINANCE_CHARGE, t.financeCharge, IDS_REPORT_FINANCE_CHARGE_NOTE);

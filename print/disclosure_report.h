@@ -24,7 +24,7 @@ struct DisclosureRunTexts {
   std::string count, amount, due;
 };
 
-struct DisclosureTexts {
+struct DisclosureFigureTexts {
   std::string apr;  // the rate without its "%"
   std::string financeCharge, amountFinanced, totalOfPayments;
   std::vector<DisclosureRunTexts> runs;
@@ -32,8 +32,8 @@ struct DisclosureTexts {
 
 // The loan's disclosure; kComputed fills `texts`.
 AprOutcome discloseLoan(const Loan& loan, double prepaidCharges, AprDisclosure& disclosure);
-DisclosureTexts disclosureTexts(const AprDisclosure& disclosure, std::uint8_t paymentFrequency,
-                                const StringTable& strings);
+DisclosureFigureTexts disclosureTexts(const AprDisclosure& disclosure,
+                                      std::uint8_t paymentFrequency, const StringTable& strings);
 
 // What says why a loan has no disclosure; 0 for kComputed. kBadPrepaid's text takes the prepaid
 // charges and the amount.

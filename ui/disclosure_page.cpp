@@ -54,7 +54,7 @@ std::string shown(const AppContext& ctx, const std::string& figure) {
   return LocalFigureText(figure, ModuleFigureMarks(ctx));
 }
 
-void showTexts(HWND dlg, const AppContext& ctx, const DisclosureTexts& t) {
+void showTexts(HWND dlg, const AppContext& ctx, const DisclosureFigureTexts& t) {
   const std::string percent =
       loadString(ctx.anchorBlock, ctx.resourceModule, IDS_DISCLOSURE_PERCENT);
   const std::string apr = t.apr.empty() ? "" : filledText(percent, {shown(ctx, t.apr)});
@@ -71,7 +71,7 @@ void showTexts(HWND dlg, const AppContext& ctx, const DisclosureTexts& t) {
   }
 }
 
-std::string statusOf(const AppContext& ctx, AprOutcome outcome, const DisclosureTexts& t,
+std::string statusOf(const AppContext& ctx, AprOutcome outcome, const DisclosureFigureTexts& t,
                      double prepaid) {
   if (outcome == AprOutcome::kComputed) {
     if (t.runs.size() > static_cast<std::size_t>(kDisclosureRows))
@@ -89,7 +89,7 @@ std::string statusOf(const AppContext& ctx, AprOutcome outcome, const Disclosure
 void showDisclosure(HWND dlg, const AppContext& ctx, double prepaid) {
   AprDisclosure d;
   const AprOutcome outcome = discloseLoan(*ctx.loan, prepaid, d);
-  DisclosureTexts t;
+  DisclosureFigureTexts t;
   if (outcome == AprOutcome::kComputed)
     t = disclosureTexts(d, ctx.loan->paymentFrequency, stringsOf(ctx));
   showTexts(dlg, ctx, t);
