@@ -181,7 +181,9 @@ MRESULT DisclosurePageProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       control(hwnd, *ctx, SHORT1FROMMP(mp1), SHORT2FROMMP(mp1));
       return nullptr;
     case WM_HELP:
-      displayHelp(hwnd, DLG_DISCLOSURE);
+      // The prepaid charges have a panel of their own; everything else the page's.
+      displayHelp(hwnd,
+                  SHORT1FROMMP(mp1) == IDC_PREPAID_CHARGES ? HELP_PREPAID_CHARGES : DLG_DISCLOSURE);
       return nullptr;
     case UM_ACTIVATE:
       refresh(hwnd, *ctx);

@@ -1,4 +1,4 @@
-// The pages' keyboard use in the running program: F1 on any field shows the page's help panel,
+// The pages' keyboard use in the running program: F1 on any field shows its help panel,
 // and the buttons' mnemonics reach them from inside the number fields.
 #include <QApplication>
 #include <QTest>
@@ -35,6 +35,9 @@ const HelpCase kHelpCases[] = {
     {PAGE_QUALIFY, IDC_QUALIFY_YEARS, DLG_QUALIFY},
     {PAGE_VULNERABILITY, IDC_CASH, DLG_VULNERABILITY},
     {PAGE_VULNERABILITY, IDC_THRESHOLD3, DLG_VULNERABILITY},
+    // The prepaid charges have a panel of their own beside the page's.
+    {PAGE_DISCLOSURE, IDC_PREPAID_CHARGES, HELP_PREPAID_CHARGES},
+    {PAGE_DISCLOSURE, IDC_FINANCE_CHARGE, DLG_DISCLOSURE},
 };
 
 TEST_F(PageKeyboard, F1OnAnyFieldShowsThePagesHelp) {
