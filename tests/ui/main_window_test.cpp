@@ -200,7 +200,7 @@ TEST_F(MainWindow, TheNotebookKeepsTheFocusAcrossATask) {
   EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), ctx().notebook);
   EXPECT_EQ(QApplication::focusWidget(), test::inputWidgetOf(ctx().notebook));
   pressOnNotebook(Qt::Key_Right, Qt::NoModifier);
-  EXPECT_EQ(ctx().currentPageIndex, ULONG{PAGE_WORKSHEETS});
+  EXPECT_EQ(ctx().currentPageIndex, ULONG{PAGE_SCHEDULE + 1});
 }
 
 // Rows of an image that hold anything other than its top-left pixel's colour: the text drawn.
