@@ -43,9 +43,10 @@ ChartWords englishWords() {
   w.dateTitle = "Year";
   w.balanceTitle = "Balance";
   w.yearTitle = "Paid per year";
-  w.description = "The balance of the original loan and of the planned repayment after each of "
-                  "the %s payments from %s to %s, and the interest and principal of the planned "
-                  "repayment in each calendar year from %s to %s.";
+  w.description =
+      "The balance of the original loan and of the planned repayment after each of "
+      "the %s payments from %s to %s, and the interest and principal of the planned "
+      "repayment in each calendar year from %s to %s.";
   w.tableNote = "The Schedule page shows the same figures as a table.";
   return w;
 }

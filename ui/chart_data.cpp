@@ -76,13 +76,13 @@ class ChartMaker {
     closeYear();
     const auto& points = data_->points;
     const auto& years = data_->years;
-    data_->description =
-        points.empty() ? words_.noSchedule
-                       : filledIn(words_.description,
-                                  {std::to_string(points.size()), points.front().dateText,
-                                   points.back().dateText, std::to_string(years.front().year),
-                                   std::to_string(years.back().year)}) +
-                             " " + words_.tableNote;
+    data_->description = points.empty()
+                             ? words_.noSchedule
+                             : filledIn(words_.description,
+                                        {std::to_string(points.size()), points.front().dateText,
+                                         points.back().dateText, std::to_string(years.front().year),
+                                         std::to_string(years.back().year)}) +
+                                   " " + words_.tableNote;
     return std::move(data_);
   }
 
@@ -111,8 +111,7 @@ ChartWords ModuleChartWords(const AppContext& ctx) {
   return {text(IDS_CHART_ORIGINAL),    text(IDS_CHART_PLANNED),     text(IDS_CHART_INTEREST),
           text(IDS_CHART_PRINCIPAL),   text(IDS_CHART_DATE_TITLE),  text(IDS_CHART_BALANCE_TITLE),
           text(IDS_CHART_YEAR_TITLE),  text(IDS_CHART_DESCRIPTION), text(IDS_CHART_TABLE_NOTE),
-          text(IDS_CHART_NO_SCHEDULE),
-          ModuleFigureMarks(ctx)};
+          text(IDS_CHART_NO_SCHEDULE), ModuleFigureMarks(ctx)};
 }
 
 std::unique_ptr<CHARTDATA> MakeChartData(const Loan& loan, const ChartWords& words) {

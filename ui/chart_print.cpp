@@ -47,10 +47,10 @@ void PrintChart(AppContext& ctx, HWND chart) {
   if (!schedulesCurrent(*ctx.loan)) return;
   const StringTable strings{ctx.anchorBlock, ctx.resourceModule};
   if (loadPrintSetup(*ctx.profile).useDriver == 0) {
-    ShowFailure(ctx.clientWindow, ctx.appTitle.c_str(),
-                loadString(ctx.anchorBlock, ctx.resourceModule, IDS_CHART_NO_LINE_PRINTER,
-                           kLongTextSize)
-                    .c_str());
+    ShowFailure(
+        ctx.clientWindow, ctx.appTitle.c_str(),
+        loadString(ctx.anchorBlock, ctx.resourceModule, IDS_CHART_NO_LINE_PRINTER, kLongTextSize)
+            .c_str());
     return;
   }
   PrintDevice device(ctx.anchorBlock, ctx.loanPrinter.queueName);

@@ -17,9 +17,9 @@ BOOL postWorkerTask(AppContext& ctx, ULONG task, MPARAM mp1 = nullptr);
 // The interface side of UM_TASK_DONE: one task fewer; TRUE when none is pending any more.
 bool taskFinished(AppContext& ctx);
 void setInterfaceEnabled(const AppContext& ctx, bool enabled);
-// The task a page turn to the schedule or the chart, whose view is current or not, hands the worker: what
-// the loan's schedule still needs (engine/schedule.h), or a rebuild that refreshes the view;
-// 0 for none. The worker's tasks do what the same scheduleWork says.
+// The task a page turn to the schedule or the chart, whose view is current or not, hands the
+// worker: what the loan's schedule still needs (engine/schedule.h), or a rebuild that refreshes the
+// view; 0 for none. The worker's tasks do what the same scheduleWork says.
 ULONG scheduleTaskFor(const Loan& loan, bool viewCurrent);
 // The schedule page, and the chart page that draws its schedules.
 bool showsSchedule(ULONG pageIndex);

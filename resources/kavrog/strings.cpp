@@ -332,9 +332,17 @@ std::vector<StringEntry> moduleStrings() {
       {814, "Jahr"},
       {815, "Restschuld"},
       {816, "Gezahlt pro Jahr"},
-      {817, "Die Restschuld des ursprünglichen Kredits und der geplanten Rückzahlung nach jeder der %s Zahlungen vom %s bis %s sowie Zinsen und Tilgung der geplanten Rückzahlung in jedem Kalenderjahr von %s bis %s."},
-      {818, "Noch kein Diagramm: Der Kredit auf der Seite Rechner ist nicht vollständig und berechnet und hat daher keinen Tilgungsplan zum Zeichnen."},
-      {819, "Der Zeilendrucker druckt nur Text und kann das Diagramm nicht zeichnen. Antworten Sie zum Drucken auf der Seite Optionen auf „Druckertreiber verwenden?“ mit Ja; der Tilgungsplan druckt dieselben Zahlen auf dem Zeilendrucker."},
+      {817,
+       "Die Restschuld des ursprünglichen Kredits und der geplanten Rückzahlung nach jeder der %s "
+       "Zahlungen vom %s bis %s sowie Zinsen und Tilgung der geplanten Rückzahlung in jedem "
+       "Kalenderjahr von %s bis %s."},
+      {818,
+       "Noch kein Diagramm: Der Kredit auf der Seite Rechner ist nicht vollständig und berechnet "
+       "und hat daher keinen Tilgungsplan zum Zeichnen."},
+      {819,
+       "Der Zeilendrucker druckt nur Text und kann das Diagramm nicht zeichnen. Antworten Sie zum "
+       "Drucken auf der Seite Optionen auf „Druckertreiber verwenden?“ mit Ja; der Tilgungsplan "
+       "druckt dieselben Zahlen auf dem Zeilendrucker."},
       {820, "Die Seite Tilgungsplan zeigt dieselben Zahlen als Tabelle."},
   };
 }

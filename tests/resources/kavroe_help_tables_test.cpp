@@ -64,9 +64,9 @@ struct SubtableEndCase {
 
 // The File-menu entries close the subtable of every main-window page, not of the dialogs.
 const SubtableEndCase kEnds[] = {
-    {4097, false}, {4098, true}, {4099, true}, {4100, true}, {4101, false}, {4102, true},
-    {4103, true},  {4104, true}, {4105, true}, {4106, true}, {4107, true},  {4108, false},
-    {4110, true},
+    {4097, false}, {4098, true},  {4099, true}, {4100, true}, {4101, false},
+    {4102, true},  {4103, true},  {4104, true}, {4105, true}, {4106, true},
+    {4107, true},  {4108, false}, {4110, true},
 };
 
 TEST_F(KavroeHelpTables, PageSubtablesEndWithTheFileMenu) {

@@ -82,10 +82,9 @@ std::vector<std::string> figuresFromCli(const std::string& csv) {
   std::vector<std::string> figures;
   for (const Payment& p : payments) {
     const std::string y = std::to_string(p.year);
-    figures.push_back(p.date + "; Original loan: " + grouped(p.original) +
-                      "; Planned repayment: " + grouped(p.planned) + "; Interest " + y + ": " +
-                      grouped(interest[p.year]) + "; Principal " + y + ": " +
-                      grouped(principal[p.year]));
+    figures.push_back(p.date + "; Original loan: " + grouped(p.original) + "; Planned repayment: " +
+                      grouped(p.planned) + "; Interest " + y + ": " + grouped(interest[p.year]) +
+                      "; Principal " + y + ": " + grouped(principal[p.year]));
   }
   return figures;
 }
@@ -184,8 +183,8 @@ class ChartPage : public test::ProgramTest {
     ASSERT_NE(record, nullptr);
     answerEditPayments(value, lateCharge);
     NOTIFYRECORDENTER entered{ctx().scheduleContainer, TRUE, &record->core};
-    WinSendMsg(page(PAGE_SCHEDULE), WM_CONTROL,
-               MPFROM2SHORT(ID_SCHEDULE_CONTAINER, CN_ENTER), &entered);
+    WinSendMsg(page(PAGE_SCHEDULE), WM_CONTROL, MPFROM2SHORT(ID_SCHEDULE_CONTAINER, CN_ENTER),
+               &entered);
     ASSERT_TRUE(waitForTasks());
     ASSERT_FALSE(dialogDriver_) << "the dialog was answered";
   }
@@ -324,9 +323,9 @@ TEST_F(ChartPrint, FilePrintWritesTheChartThroughTheDriver) {
   for (const char* shown : {"Loan chart", "Original loan", "Planned repayment", "Interest",
                             "Principal", "Balance", "Paid per year", "Year", "250,000"})
     EXPECT_NE(text.find(shown), std::string::npos) << shown << " in:\n" << text;
-  EXPECT_EQ(commandOutput("pdfinfo " + quotedPath(printed[0]) +
-                          " 2>/dev/null | sed -n 's/^Pages: *//p'"),
-            "1\n");
+  EXPECT_EQ(
+      commandOutput("pdfinfo " + quotedPath(printed[0]) + " 2>/dev/null | sed -n 's/^Pages: *//p'"),
+      "1\n");
   ASSERT_FALSE(lineTexts.empty());
   EXPECT_EQ(lineTexts.back().text, "Printed into the file " + printed[0] + ".");
 }
