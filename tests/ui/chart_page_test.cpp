@@ -93,9 +93,11 @@ class ChartPage : public test::ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
-    ASSERT_TRUE(startReady());
+    ASSERT_TRUE(startReady(switches()));
     turnTo(PAGE_CALCULATOR);
   }
+  // The program's command line switches (the module's).
+  virtual std::vector<std::string> switches() const { return {}; }
   void TearDown() override {
     dialogDriver_.reset();
     if (program && ctx().workerThread) {
@@ -294,6 +296,42 @@ TEST_F(ChartPage, AnUnsolvedLoanHasNothingToDrawAndSaysSo) {
                 .toStdString()
                 .find("The Schedule page shows the same figures as a table."),
             std::string::npos);
+}
+
+class ChartPageInFrench : public ChartPage {
+ protected:
+  std::vector<std::string> switches() const override { return {"/F"}; }
+  void TearDown() override {
+    ChartPage::TearDown();
+    Date::setFormat(kDefaultDateFormat);  // process-wide
+  }
+};
+
+// In French the chart writes its figures in the module's marks, its dates in the loan's date
+// format, and says what it shows in French.
+TEST_F(ChartPageInFrench, WritesTheModulesMarksAndTheLoansDates) {
+  ctx().loan->setDateFormat(kFormatMmDdYyDashed);
+  makeReadyLoan(10000, 12, 1);
+  turnTo(PAGE_CHART);
+  ASSERT_TRUE(waitForTasks());
+  QAccessibleInterface* a = accessible();
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf8("Graphique du prêt"));
+  a->valueInterface()->setCurrentValue(1);
+  const std::string first = a->text(QAccessible::Value).toStdString();
+  const std::string date = ctx().loan->lines.first->next->dateText;
+  ASSERT_EQ(date.size(), 8u) << "mm-dd-yy: " << date;
+  EXPECT_EQ(date[2], '-');
+  EXPECT_EQ(first.rfind(date + "; Prêt d'origine: 9 211,51; Remboursement prévu: 9 211,51; ", 0),
+            0u)
+      << first;
+  const std::string description = a->text(QAccessible::Description).toStdString();
+  EXPECT_EQ(description.rfind("Le solde du prêt d'origine et du remboursement prévu après chacune "
+                              "des 12 échéances du " +
+                                  date + " au ",
+                              0),
+            0u)
+      << description;
 }
 
 class ChartPrint : public ChartPage {
