@@ -337,7 +337,7 @@ std::vector<StringEntry> moduleStrings() {
        "Zahlungen vom %s bis %s sowie Zinsen und Tilgung der geplanten Rückzahlung in jedem "
        "Kalenderjahr von %s bis %s."},
       {818,
-       "Noch kein Diagramm: Der Kredit auf der Seite Rechner ist nicht vollständig und berechnet "
+       "Noch kein Diagramm: Der Kredit auf der Seite Rechner ist noch nicht vollständig berechnet "
        "und hat daher keinen Tilgungsplan zum Zeichnen."},
       {819,
        "Der Zeilendrucker druckt nur Text und kann das Diagramm nicht zeichnen. Antworten Sie zum "
