@@ -501,9 +501,9 @@ inline constexpr std::uint16_t IDC_PREPAID_NOT_STORED = 1418;
 inline constexpr std::uint16_t HELP_PREPAID_CHARGES = 1401;
 inline constexpr std::uint16_t IDS_TAB_DISCLOSURE = 112;
 // The page's status line; the figures of %s in the program's marks.
-inline constexpr std::uint16_t IDS_DISCLOSURE_UNSOLVED = 720;    // "Solve the loan on ..."
-inline constexpr std::uint16_t IDS_DISCLOSURE_SHOWN = 721;       // "The disclosure of ..."
-inline constexpr std::uint16_t IDS_PREPAID_NOT_BELOW = 722;      // "The prepaid charges %s ..."
+inline constexpr std::uint16_t IDS_DISCLOSURE_UNSOLVED = 720;     // "Solve the loan on ..."
+inline constexpr std::uint16_t IDS_DISCLOSURE_SHOWN = 721;        // "The disclosure of ..."
+inline constexpr std::uint16_t IDS_PREPAID_NOT_BELOW = 722;       // "The prepaid charges %s ..."
 inline constexpr std::uint16_t IDS_DISCLOSURE_NO_PAYMENTS = 723;  // "The loan has no payments..."
 inline constexpr std::uint16_t IDS_DISCLOSURE_NO_RATE = 724;      // "No rate makes the payments..."
 inline constexpr std::uint16_t IDS_DISCLOSURE_BAD_ADVANCE = 725;  // "The date of the loan comes..."
@@ -526,5 +526,26 @@ inline constexpr std::uint16_t IDS_REPORT_PAYMENT_SCHEDULE = 740;
 inline constexpr std::uint16_t IDS_REPORT_RUN_COUNT = 741;
 inline constexpr std::uint16_t IDS_REPORT_RUN_AMOUNT = 742;
 inline constexpr std::uint16_t IDS_REPORT_RUN_DUE = 743;
-inline constexpr std::uint16_t IDS_REPORT_COUNTED_FROM = 744;     // "Counted from %s, ..."
-inline constexpr std::uint16_t IDS_PRINTING_DISCLOSURE = 746;     // "Printing disclosure..."
+inline constexpr std::uint16_t IDS_REPORT_COUNTED_FROM = 744;  // "Counted from %s, ..."
+inline constexpr std::uint16_t IDS_PRINTING_DISCLOSURE = 746;  // "Printing disclosure..."
+// The chart page: dialog 1500, its help subtable and panel, its tab and texts.
+inline constexpr std::uint16_t DLG_CHART = 1500;
+inline constexpr std::uint16_t IDC_CHART = 1501;  // the chart control; its text names it
+inline constexpr std::uint16_t HELPSUB_CHART = 4110;
+inline constexpr std::uint16_t HELP_CHART_PAGE = 1500;
+inline constexpr std::uint16_t IDS_TAB_CHART = 113;
+// The legend's series and the axes' titles.
+inline constexpr std::uint16_t IDS_CHART_ORIGINAL = 810;
+inline constexpr std::uint16_t IDS_CHART_PLANNED = 811;
+inline constexpr std::uint16_t IDS_CHART_INTEREST = 812;
+inline constexpr std::uint16_t IDS_CHART_PRINCIPAL = 813;
+inline constexpr std::uint16_t IDS_CHART_DATE_TITLE = 814;
+inline constexpr std::uint16_t IDS_CHART_BALANCE_TITLE = 815;
+inline constexpr std::uint16_t IDS_CHART_YEAR_TITLE = 816;
+// What the chart shows, in words: the count of payments, the first and last payment dates, the
+// first and last years, each in place of a "%s" in that order.
+inline constexpr std::uint16_t IDS_CHART_DESCRIPTION = 817;
+inline constexpr std::uint16_t IDS_CHART_NO_SCHEDULE = 818;  // ... when there is nothing to draw
+inline constexpr std::uint16_t IDS_CHART_NO_LINE_PRINTER = 819;
+// Follows the description: the schedule page is the chart's table.
+inline constexpr std::uint16_t IDS_CHART_TABLE_NOTE = 820;

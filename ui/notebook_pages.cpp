@@ -9,6 +9,7 @@
 #include "resources/kavrod.h"
 #include "ui/app_context.h"
 #include "ui/calculator_page.h"
+#include "ui/chart_page.h"
 #include "ui/cover_page.h"
 #include "ui/disclosure_page.h"
 #include "ui/files_page.h"
@@ -39,6 +40,8 @@ const PageRow kPageTable[kPageCount] = {
      HELP_SCHEDULE_PAGE, IDS_PAGE_OF, true},
     {IDS_TAB_DISCLOSURE, BKA_MAJOR, DLG_DISCLOSURE, DisclosurePageProc, nullptr, 0, DLG_DISCLOSURE,
      IDS_DISCLOSURE_UNSOLVED, false},
+    {IDS_TAB_CHART, BKA_MAJOR, DLG_CHART, ChartPageProc, nullptr, 0, HELP_CHART_PAGE,
+     IDS_NEEDS_RECALCULATION, false},
     {IDS_TAB_WORKSHEETS, BKA_MAJOR, 0, nullptr, kCoverPageClass, ID_WORKSHEETS_COVER, 0,
      IDS_PAGE_OF, true},
     {IDS_TAB_QUALIFY, BKA_MINOR, DLG_QUALIFY, QualifyPageProc, nullptr, 0, DLG_QUALIFY,

@@ -9,6 +9,7 @@ enum PageIndex : ULONG {
   PAGE_SETTINGS,
   PAGE_SCHEDULE,
   PAGE_DISCLOSURE,
+  PAGE_CHART,
   PAGE_WORKSHEETS,
   PAGE_QUALIFY,
   PAGE_VULNERABILITY,
@@ -19,4 +20,4 @@ enum PageIndex : ULONG {
   PAGE_PRINTER_SETUP,
 };
 
-inline constexpr ULONG kPageCount = 13;
+inline constexpr ULONG kPageCount = 14;

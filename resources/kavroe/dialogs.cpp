@@ -4,5 +4,5 @@ std::vector<DialogTemplate> moduleDialogs() {
   return {calculatorDialog(),     aboutDialog(),        printerDialog(), settingsDialog(),
           editPaymentsDialog(),   printerSetupDialog(), filesDialog(),   fileDialog(),
           createSettingsDialog(), formatDialog(),       qualifyDialog(), vulnerabilityDialog(),
-          disclosureDialog()};
+          disclosureDialog(),     chartDialog()};
 }

@@ -1,4 +1,4 @@
-// Help table 4096 and its subtables 4097 to 4109, in their stored order. Each subtable of a main
+// Help table 4096 and its subtables 4097 to 4110, in their stored order. Each subtable of a main
 // window page ends with the File-menu entries, so that menu help works while that page has the
 // focus.
 #include "resources/kavrod.h"
@@ -171,6 +171,13 @@ Entries files() {
   return e;
 }
 
+Entries chart() {
+  Entries e;
+  add(e, {DLG_CHART, IDC_CHART}, HELP_CHART_PAGE);
+  addFileMenu(e);
+  return e;
+}
+
 Entries fileDialogControls() {
   Entries e;
   addFileDialog(e);
@@ -199,6 +206,7 @@ std::vector<HelpTableEntry> moduleHelpTable() {
       window(DLG_FILES, HELPSUB_FILES, HELP_GENERAL),
       window(DLG_FILE, HELPSUB_FILE_DIALOG, DLG_FILE),
       window(DLG_DISCLOSURE, HELPSUB_DISCLOSURE, HELP_GENERAL),
+      window(DLG_CHART, HELPSUB_CHART, HELP_GENERAL),
   };
 }
 
@@ -217,5 +225,6 @@ std::vector<HelpSubtableResource> moduleHelpSubtables() {
       {HELPSUB_FILES, files()},
       {HELPSUB_FILE_DIALOG, fileDialogControls()},
       {HELPSUB_DISCLOSURE, disclosure()},
+      {HELPSUB_CHART, chart()},
   };
 }

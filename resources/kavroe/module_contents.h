@@ -45,3 +45,4 @@ DialogTemplate formatDialog();
 DialogTemplate qualifyDialog();
 DialogTemplate vulnerabilityDialog();
 DialogTemplate disclosureDialog();
+DialogTemplate chartDialog();

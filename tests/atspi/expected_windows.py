@@ -19,6 +19,7 @@ DIALOG_NAMES = {
     1200: "Qualify page",
     1300: "Vulnerability page",
     1400: "Disclosure page",
+    1500: "Chart page",
 }
 
 DIALOG_CHILDREN = {
@@ -290,12 +291,14 @@ DIALOG_CHILDREN = {
         ('text', 'Amount of Payments'),
         ('text', 'When Payments Are Due'),
         ('push button', 'Help'),
+    1500: [
+        ('chart', 'Loan chart'),
     ],
 }
 
 # The main window's notebook: its tabs in page order, each holding its page as a panel.
-NOTEBOOK_TABS = ["Welcome", "Calculator", "Settings", "Schedule", "Disclosure", "Worksheets",
-                 "Qualify", "Vulner.", "Setup", "Files", "Printer", "Format", "Setup"]
+NOTEBOOK_TABS = ["Welcome", "Calculator", "Settings", "Schedule", "Disclosure", "Chart",
+                 "Worksheets", "Qualify", "Vulner.", "Setup", "Files", "Printer", "Format", "Setup"]
 
 # The column headers of the schedule page's tables, from the field titles.
 SCHEDULE_COLUMNS = ["Date", "Pmt No", "Payment", "Late Chgs", "Interest", "Sum of Interest",

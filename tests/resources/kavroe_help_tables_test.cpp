@@ -28,10 +28,11 @@ TEST_F(KavroeHelpTables, HelpTableByteForByte) {
   EXPECT_EQ(stored(module(), RT_HELPTABLE, 4096), fixture("helptable_4096.bin"));
   HelpTable table;
   ASSERT_EQ(loadHelpTable(module(), 4096, table), NO_ERROR);
-  ASSERT_EQ(table.entries.size(), 14u);
+  ASSERT_EQ(table.entries.size(), 15u);
   EXPECT_EQ(table.entries[0], (HelpTableEntry{1, 0xFFFF1001, 9991}));
   EXPECT_EQ(table.entries[12], (HelpTableEntry{900, 0xFFFF100C, 900}));
-  EXPECT_EQ(table.entries[13], (HelpTableEntry{1400, 0xFFFF100D, 9991}));
+  EXPECT_EQ(table.entries[13], (HelpTableEntry{1400, 0xFFFF100D, 9991})) << "the disclosure page";
+  EXPECT_EQ(table.entries[14], (HelpTableEntry{1500, 0xFFFF100E, 9991})) << "the chart page";
   EXPECT_EQ(table.bytes, fixture("helptable_4096.bin"));
 }
 
@@ -47,7 +48,7 @@ TEST_F(KavroeHelpTables, EveryWindowNamesAStoredSubtable) {
 }
 
 TEST_F(KavroeHelpTables, SubtablesByteForByte) {
-  for (USHORT id = 4097; id <= 4109; ++id) {
+  for (USHORT id = 4097; id <= 4110; ++id) {
     const std::string name = "helpsubtable_" + std::to_string(id) + ".bin";
     EXPECT_EQ(stored(module(), RT_HELPSUBTABLE, id), fixture(name)) << "subtable " << id;
     HelpSubtable subtable;
@@ -66,7 +67,7 @@ struct SubtableEndCase {
 const SubtableEndCase kEnds[] = {
     {4097, false}, {4098, true},  {4099, true}, {4100, true}, {4101, false},
     {4102, true},  {4103, true},  {4104, true}, {4105, true}, {4106, true},
-    {4107, true},  {4108, false}, {4109, true},
+    {4107, true},  {4108, false}, {4109, true}, {4110, true},
 };
 
 TEST_F(KavroeHelpTables, PageSubtablesEndWithTheFileMenu) {

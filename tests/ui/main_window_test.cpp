@@ -270,6 +270,7 @@ TEST_F(MainWindow, HelpRequestsReachTheHelpInstance) {
       {0, PAGE_WELCOME, HM_DISPLAY_HELP, HELP_GENERAL},
       {0, PAGE_FILES, HM_DISPLAY_HELP, DLG_FILES},
       {0, PAGE_SCHEDULE, HM_DISPLAY_HELP, HELP_SCHEDULE_PAGE},
+      {0, PAGE_CHART, HM_DISPLAY_HELP, HELP_CHART_PAGE},
   };
   for (const auto& c : cases) {
     turnTo(c.page);
