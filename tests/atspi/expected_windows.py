@@ -291,6 +291,7 @@ DIALOG_CHILDREN = {
         ('text', 'Amount of Payments'),
         ('text', 'When Payments Are Due'),
         ('push button', 'Help'),
+    ],
     1500: [
         ('chart', 'Loan chart'),
     ],
