@@ -82,10 +82,10 @@ void BM_EditAllThroughTheProgram(benchmark::State& state) {
     return;
   }
   AppContext& ctx = program.context();
-  makeLargestLoan(*ctx.loan);
+  makeLargestLoan(*ctx.documents.loan);
   WinSendMsg(ctx.notebook, BKM_TURNTOPAGE, MPFROMLONG(ctx.pageIds[PAGE_SCHEDULE]), nullptr);
   dispatchUntilIdle(program);
-  const PaymentEdit edit = timesOne(*ctx.loan);
+  const PaymentEdit edit = timesOne(*ctx.documents.loan);
   for (auto _ : state) {
     postWorkerTask(ctx, UM_EDIT_ALL, postedEditRequest(ctx, edit, true));
     if (!dispatchUntilIdle(program)) {
@@ -93,8 +93,8 @@ void BM_EditAllThroughTheProgram(benchmark::State& state) {
       break;
     }
   }
-  state.counters["lines"] = ctx.loan->lines.count;
-  state.counters["edits"] = ctx.loan->edits.count;
+  state.counters["lines"] = ctx.documents.loan->lines.count;
+  state.counters["edits"] = ctx.documents.loan->edits.count;
   WinSendMsg(ctx.clientWindow, WM_CLOSE, nullptr, nullptr);
   program.run();
   pm::setMessageBoxHook({});

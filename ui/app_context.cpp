@@ -12,7 +12,7 @@
 #include "worksheets/affordability_worksheet.h"
 #include "worksheets/vulnerability_worksheet.h"
 
-AppContext::AppContext() = default;
+AppContext::AppContext(ProgramDocuments& documents) : documents(documents) {}
 AppContext::~AppContext() = default;
 
 AppContext* contextOf(HWND window) {
@@ -22,7 +22,7 @@ AppContext* contextOf(HWND window) {
 void copyPrinterToDocuments(AppContext& ctx) {
   if (!ctx.printerSettings) return;
   const PrinterInfo& chosen = ctx.printerSettings->printerInfo();
-  ctx.loanPrinter = chosen;
-  ctx.affordabilityPrinter = chosen;
-  ctx.vulnerabilityPrinter = chosen;
+  ctx.documents.loanPrinter = chosen;
+  ctx.documents.affordabilityPrinter = chosen;
+  ctx.documents.vulnerabilityPrinter = chosen;
 }

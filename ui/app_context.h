@@ -1,6 +1,7 @@
-// The one application record, made on the program's documents (ui/program_documents.h). The
-// program entry creates it before anything else and frees it last; every window of the program
-// keeps its address in window word 0. The worker thread gets only a WorkerLink.
+// The one application record. The program entry creates it before anything else and frees it
+// last; every window of the program keeps its address in window word 0. The documents are the
+// program's own (ui/program_documents.h): the record only names them. The worker thread gets
+// only a WorkerLink.
 #pragma once
 
 #include <atomic>
@@ -32,11 +33,13 @@ struct QueuedTask {
   MPARAM parameter;
 };
 
-struct AppContext : ProgramDocuments {
-  AppContext();
+struct AppContext {
+  explicit AppContext(ProgramDocuments& documents);
   ~AppContext();
   AppContext(const AppContext&) = delete;
   AppContext& operator=(const AppContext&) = delete;
+
+  ProgramDocuments& documents;
 
   HAB anchorBlock = NULLHANDLE;
   HWND clientWindow = NULLHANDLE;

@@ -78,7 +78,7 @@ std::optional<std::string> chooseFile(const AppContext& ctx, ULONG title, ULONG 
 void takeFileName(AppContext& ctx, const std::string& name) {
   ctx.recentFiles->AddRecent(name.c_str());
   rebuildRecentFileItems(ctx);
-  ctx.fileName = name;
+  ctx.documents.fileName = name;
 }
 
 // Save As up to the file name: the dialog, and the question before an existing file is replaced.
@@ -91,9 +91,10 @@ bool chooseSaveAsFile(AppContext& ctx) {
 }
 
 bool saveNow(AppContext& ctx) {
-  const Documents documents{*ctx.loan, *ctx.affordabilityWorksheet, *ctx.vulnerabilityWorksheet};
+  const Documents documents{*ctx.documents.loan, *ctx.documents.affordabilityWorksheet,
+                            *ctx.documents.vulnerabilityWorksheet};
   const FileOutcome outcome =
-      SaveDocuments(ctx.fileName.c_str(), documents, ctx.fileTypeName.c_str());
+      SaveDocuments(ctx.documents.fileName.c_str(), documents, ctx.fileTypeName.c_str());
   postFileProblem(ctx, ctx.anchorBlock, outcome);
   return outcome.ok();
 }
@@ -101,8 +102,8 @@ bool saveNow(AppContext& ctx) {
 }  // namespace
 
 bool WorkChanged(const AppContext& ctx) {
-  return ctx.loan->changed || ctx.affordabilityWorksheet->changed() ||
-         ctx.vulnerabilityWorksheet->changed();
+  return ctx.documents.loan->changed || ctx.documents.affordabilityWorksheet->changed() ||
+         ctx.documents.vulnerabilityWorksheet->changed();
 }
 
 bool OfferToSave(AppContext& ctx) {
@@ -111,7 +112,7 @@ bool OfferToSave(AppContext& ctx) {
   const ULONG answer = ask(ctx, IDS_LOAN_CHANGED, MB_YESNOCANCEL);
   if (answer == MBID_CANCEL) return false;
   if (answer != MBID_YES) return true;
-  if (ctx.fileName.empty() && !chooseSaveAsFile(ctx)) return false;
+  if (ctx.documents.fileName.empty() && !chooseSaveAsFile(ctx)) return false;
   return saveNow(ctx);
 }
 

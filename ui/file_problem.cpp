@@ -19,5 +19,6 @@ void postFileProblem(HWND answer, HAB anchorBlock, HMODULE module, const std::st
 }
 
 void postFileProblem(const AppContext& ctx, HAB anchorBlock, const FileOutcome& outcome) {
-  postFileProblem(ctx.clientWindow, anchorBlock, ctx.resourceModule, ctx.fileName, outcome);
+  postFileProblem(ctx.clientWindow, anchorBlock, ctx.resourceModule, ctx.documents.fileName,
+                  outcome);
 }

@@ -125,7 +125,7 @@ bool createClient(HWND hwnd, AppContext* ctx) {
   ctx->busy = true;
   ctx->workerThread = beginThread(WorkerThreadBody, kWorkerStackSize, ctx);
   if (!ctx->workerThread) return false;
-  if (!ctx->fileName.empty())
+  if (!ctx->documents.fileName.empty())
     WinSendMsg(ctx->notebook, BKM_TURNTOPAGE, MPFROMLONG(ctx->pageIds[PAGE_CALCULATOR]), nullptr);
   return true;
 }
@@ -152,7 +152,7 @@ void turnTo(const AppContext& ctx, ULONG index) {
 
 // The schedule page on top shows the loan's schedule, or says why it cannot.
 void showSchedule(AppContext& ctx) {
-  Loan& loan = *ctx.loan;
+  Loan& loan = *ctx.documents.loan;
   if (loan.complete && loan.needsRecalculation()) {
     ctx.scheduleViewCurrent = false;
     recalculate(loan);
@@ -186,9 +186,9 @@ void pageTurned(AppContext& ctx, ULONG pageId) {
     case PAGE_SETUP:
       break;
     case PAGE_CALCULATOR:
-      if (ctx.previousPageIndex == PAGE_SETTINGS && ctx.loan->complete &&
-          ctx.loan->needsRecalculation())
-        recalculate(*ctx.loan);
+      if (ctx.previousPageIndex == PAGE_SETTINGS && ctx.documents.loan->complete &&
+          ctx.documents.loan->needsRecalculation())
+        recalculate(*ctx.documents.loan);
       WinSendMsg(page, UM_RELOAD, nullptr, nullptr);
       WinSendMsg(page, UM_ACTIVATE, nullptr, nullptr);
       break;
@@ -271,9 +271,9 @@ bool isFileCommand(USHORT id) {
 
 void fileNew(AppContext& ctx) {
   if (!OfferToSave(ctx)) return;
-  ctx.fileName.clear();
+  ctx.documents.fileName.clear();
   emptyViewFromInterface(ctx);
-  ctx.loan->reset();
+  ctx.documents.loan->reset();
   ctx.profile->ClearSettingsName();
   ctx.scheduleViewCurrent = false;
   for (ULONG page : {PAGE_CALCULATOR, PAGE_SETTINGS})
@@ -289,7 +289,7 @@ void openRecentFile(AppContext& ctx, int position) {
   ctx.profile->ClearSettingsName();
   const std::string name = ctx.recentFiles->RecentName(position);
   if (name.empty()) return;
-  ctx.fileName = name;
+  ctx.documents.fileName = name;
   postWorkerTask(ctx, UM_LOAD);
   ctx.recentFiles->MoveToFront(position);
   rebuildRecentFileItems(ctx);
@@ -317,7 +317,7 @@ void command(HWND hwnd, AppContext& ctx, USHORT id) {
       OpenFileCommand(ctx);
       break;
     case IDM_FILE_SAVE:
-      if (!ctx.fileName.empty())
+      if (!ctx.documents.fileName.empty())
         postWorkerTask(ctx, UM_SAVE);
       else
         SaveAsCommand(ctx);
@@ -429,7 +429,7 @@ void workerReady(AppContext& ctx) {
     WinPostMsg(ctx.clientWindow, WM_CLOSE, nullptr, nullptr);
     return;
   }
-  if (!ctx.fileName.empty()) {
+  if (!ctx.documents.fileName.empty()) {
     postWorkerTask(ctx, UM_LOAD);
     return;
   }

@@ -37,6 +37,7 @@
 #include "ui/module_failure_text.h"
 #include "ui/notebook_pages.h"
 #include "ui/profile_problem.h"
+#include "ui/program_documents.h"
 #include "ui/resource_text.h"
 #include "ui/schedule_page.h"
 #include "worksheets/affordability_worksheet.h"
@@ -66,7 +67,9 @@ LanguageModules desktopLanguage() {
 
 }  // namespace
 
-Program::Program(int argc, const char* const* argv) : ctx_(std::make_unique<AppContext>()) {
+Program::Program(int argc, const char* const* argv)
+    : documents_(std::make_unique<ProgramDocuments>()),
+      ctx_(std::make_unique<AppContext>(*documents_)) {
   anchor_ = WinInitialize(0);
   queue_ = WinCreateMsgQueue(anchor_, 0);
   ctx_->anchorBlock = anchor_;
@@ -76,7 +79,7 @@ Program::Program(int argc, const char* const* argv) : ctx_(std::make_unique<AppC
   ctx_->resourceModuleName = line.language.resourceModule;
   ctx_->helpLibraryName = line.language.helpLibrary;
   ctx_->fileDialogHelpLibraryName = line.language.fileDialogHelpLibrary;
-  ctx_->fileName = line.fileName;
+  ctx_->documents.fileName = line.fileName;
 }
 
 bool Program::loadResourceModule() {
@@ -101,9 +104,9 @@ void Program::createDocuments() {
   ctx.printerSettings = std::make_unique<PrinterSettings>(*ctx.profile, *ctx.printDevice);
   ctx.printFormat = std::make_unique<PrintFormat>(loadPrintFormat(*ctx.profile));
   ctx.printSetup = std::make_unique<PrintSetup>(loadPrintSetup(*ctx.profile));
-  ctx.loan = std::make_unique<Loan>();
-  ctx.affordabilityWorksheet = std::make_unique<AffordabilityWorksheet>();
-  ctx.vulnerabilityWorksheet = std::make_unique<VulnerabilityWorksheet>();
+  ctx.documents.loan = std::make_unique<Loan>();
+  ctx.documents.affordabilityWorksheet = std::make_unique<AffordabilityWorksheet>();
+  ctx.documents.vulnerabilityWorksheet = std::make_unique<VulnerabilityWorksheet>();
   copyPrinterToDocuments(ctx);
   ctx.recentFiles = std::make_unique<RecentFiles>(ctx.profile->ReadRecentFiles(kLastFilesKey));
   ctx.recentFiles->RemoveMissingFiles();
@@ -239,9 +242,9 @@ Program::~Program() {
   if (queue_) WinDestroyMsgQueue(queue_);
   if (ctx.resourceModule) DosFreeModule(ctx.resourceModule);
   WinTerminate(anchor_);
-  ctx.vulnerabilityWorksheet.reset();
-  ctx.affordabilityWorksheet.reset();
-  ctx.loan.reset();
+  ctx.documents.vulnerabilityWorksheet.reset();
+  ctx.documents.affordabilityWorksheet.reset();
+  ctx.documents.loan.reset();
   ctx.printSetup.reset();
   ctx.printFormat.reset();
   ctx.printerSettings.reset();

@@ -8,6 +8,7 @@
 #include "platform/win/pm_types.h"
 
 struct AppContext;
+struct ProgramDocuments;
 
 class Program {
  public:
@@ -24,6 +25,7 @@ class Program {
 
   static constexpr int kExitMissingModule = 1;
   AppContext& context() { return *ctx_; }
+  ProgramDocuments& documents() { return *documents_; }
   HWND frame() const { return frame_; }
   HAB anchorBlock() const { return anchor_; }
 
@@ -38,6 +40,8 @@ class Program {
 
   HAB anchor_ = NULLHANDLE;
   HMQ queue_ = NULLHANDLE;
+  // The documents outlive the record that names them.
+  std::unique_ptr<ProgramDocuments> documents_;
   std::unique_ptr<AppContext> ctx_;
   HWND frame_ = NULLHANDLE;
   ULONG workerThread_ = 0;

@@ -290,7 +290,7 @@ void editEnteredLine(AppContext& ctx, HWND page, const NOTIFYRECORDENTER* entere
     noPaymentSelected(ctx);
     return;
   }
-  Loan& loan = *ctx.loan;
+  Loan& loan = *ctx.documents.loan;
   const std::int32_t n = record->line->paymentNumber;
   PaymentEdit* existing = findEdit(loan, n);
   std::unique_ptr<PaymentEdit> made = existing ? nullptr : newEdit(loan, n);
@@ -310,7 +310,8 @@ void editSelected(AppContext& ctx, HWND page) {
     return;
   }
   const std::int32_t first = selected.front();
-  editAndPost(ctx, page, editFor(*ctx.loan, first), UM_EDIT_SELECTED, std::move(selected));
+  editAndPost(ctx, page, editFor(*ctx.documents.loan, first), UM_EDIT_SELECTED,
+              std::move(selected));
 }
 
 void showPopupMenu(AppContext& ctx, HWND page) {
@@ -356,7 +357,7 @@ void popupCommand(AppContext& ctx, HWND page, USHORT id) {
       editSelected(ctx, page);
       break;
     case IDM_EDIT_ALL:
-      editAndPost(ctx, page, newEdit(*ctx.loan, 1), UM_EDIT_ALL,
+      editAndPost(ctx, page, newEdit(*ctx.documents.loan, 1), UM_EDIT_ALL,
                   paymentsOf(ctx.scheduleContainer, false));
       break;
     case IDM_RESET:

@@ -68,7 +68,7 @@ void emptyScheduleView(AppContext& ctx) {
 
 void fillScheduleView(AppContext& ctx) {
   WinSendMsg(ctx.scheduleContainer, CM_REMOVERECORD, nullptr, MPFROM2SHORT(0, CMA_FREE));
-  const ULONG n = recordCount(*ctx.loan);
+  const ULONG n = recordCount(*ctx.documents.loan);
   if (n == 0) return;
   auto* first = static_cast<ScheduleRecord*>(WinSendMsg(
       ctx.scheduleContainer, CM_ALLOCRECORD, MPFROMLONG(kScheduleRecordExtra), MPFROMSHORT(n)));
@@ -77,8 +77,8 @@ void fillScheduleView(AppContext& ctx) {
     return;
   }
   ULONG filled = 0;
-  ctx.loan->lines.cursor = ctx.loan->lines.first;
-  ScheduleLine* line = ctx.loan->lines.first;
+  ctx.documents.loan->lines.cursor = ctx.documents.loan->lines.first;
+  ScheduleLine* line = ctx.documents.loan->lines.first;
   for (ScheduleRecord* r = first; r && line && filled < n; ++filled) {
     r->core.flRecordAttr = 0;
     pointAtLine(*r, *line);
@@ -96,8 +96,8 @@ void fillScheduleView(AppContext& ctx) {
 // fillScheduleView), so the chain from the first record is the view's order.
 bool repointScheduleView(const AppContext& ctx) {
   const ULONG n = recordsInView(ctx);
-  if (n != recordCount(*ctx.loan)) return false;
-  ScheduleLine* line = ctx.loan->lines.first;
+  if (n != recordCount(*ctx.documents.loan)) return false;
+  ScheduleLine* line = ctx.documents.loan->lines.first;
   ULONG pointed = 0;
   for (ScheduleRecord* r = nextInOrder(ctx, nullptr); r && line && pointed < n; ++pointed) {
     pointAtLine(*r, *line);

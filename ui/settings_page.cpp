@@ -138,7 +138,7 @@ void methodsChanged(AppContext& ctx, bool posted) {
 // True when the choice changed a method of the loan.
 bool applyChoice(AppContext& ctx, USHORT id, SHORT value) {
   if (value < 0) return false;
-  Loan& loan = *ctx.loan;
+  Loan& loan = *ctx.documents.loan;
   // The lists hold the methods in code order, so an entry's index is its code.
   const auto code = static_cast<std::uint8_t>(value);
   switch (id) {
@@ -199,13 +199,13 @@ void loadRecord(AppContext& ctx, const char* name) {
         length == MethodSettings::kSize)
       settings = MethodSettings::fromBytes(bytes);
   }
-  settings.applyTo(*ctx.loan);
+  settings.applyTo(*ctx.documents.loan);
 }
 
 // The write of the methods in effect under the name in use; the page hears how it went.
 void writeRecord(HWND dlg, AppContext& ctx, SettingsWrite::Kind kind, std::string previousName) {
   MethodSettings settings;
-  settings.capture(*ctx.loan);
+  settings.capture(*ctx.documents.loan);
   const MethodSettings::Bytes bytes = settings.toBytes();
   auto w = std::make_unique<SettingsWrite>();
   w->kind = kind;
@@ -217,7 +217,7 @@ void writeRecord(HWND dlg, AppContext& ctx, SettingsWrite::Kind kind, std::strin
 }
 
 void resetToDefaults(HWND dlg, AppContext& ctx) {
-  ctx.loan->setDefaultMethods();
+  ctx.documents.loan->setDefaultMethods();
   WinSendMsg(dlg, UM_RELOAD, nullptr, nullptr);
   ctx.scheduleViewCurrent = false;
   methodsChanged(ctx, true);
@@ -401,7 +401,7 @@ MRESULT SettingsPageProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     return MRFROMLONG(FALSE);
   }
   AppContext* ctx = contextOf(hwnd);
-  if (!ctx || !ctx->loan || !ctx->profile) return WinDefDlgProc(hwnd, msg, mp1, mp2);
+  if (!ctx || !ctx->documents.loan || !ctx->profile) return WinDefDlgProc(hwnd, msg, mp1, mp2);
   switch (msg) {
     case WM_CONTROL:
       control(hwnd, *ctx, SHORT1FROMMP(mp1), SHORT2FROMMP(mp1));
@@ -416,7 +416,7 @@ MRESULT SettingsPageProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       if (const auto w = TakeSettingsWrite(mp1)) settingsWritten(hwnd, *ctx, *w);
       return nullptr;
     case UM_RELOAD:
-      showMethods(hwnd, *ctx->loan);
+      showMethods(hwnd, *ctx->documents.loan);
       // File New and Open, from this page too, leave no named settings in use.
       showCurrentName(hwnd, *ctx);
       return nullptr;

@@ -16,9 +16,9 @@
 namespace {
 
 void swapInDocuments(AppContext& ctx, TaskResult& r) {
-  if (r.loan) ctx.loan->swapIn(*r.loan);
-  if (r.affordability) *ctx.affordabilityWorksheet = *r.affordability;
-  if (r.vulnerability) *ctx.vulnerabilityWorksheet = *r.vulnerability;
+  if (r.loan) ctx.documents.loan->swapIn(*r.loan);
+  if (r.affordability) *ctx.documents.affordabilityWorksheet = *r.affordability;
+  if (r.vulnerability) *ctx.documents.vulnerabilityWorksheet = *r.vulnerability;
 }
 
 void reloadPages(const AppContext& ctx, const TaskResult& r) {

@@ -44,9 +44,9 @@ std::string shownFileName(const std::string& fileName) {
 }
 
 std::string windowTitleFor(const AppContext& ctx) {
-  const std::string name = ctx.fileName.empty()
+  const std::string name = ctx.documents.fileName.empty()
                                ? loadString(ctx.anchorBlock, ctx.resourceModule, IDS_UNTITLED)
-                               : shownFileName(ctx.fileName);
+                               : shownFileName(ctx.documents.fileName);
   return formatString(ctx.anchorBlock, ctx.resourceModule,
                       WorkChanged(ctx) ? IDS_TITLE_CHANGED : IDS_TITLE, name.c_str(),
                       ctx.appTitle.c_str());
@@ -54,7 +54,7 @@ std::string windowTitleFor(const AppContext& ctx) {
 
 void showWorkInTitle(const AppContext& ctx) {
   // While a task is pending the documents are the worker's; its UM_TASK_DONE shows them.
-  if (ctx.tasksPending > 0 || !ctx.loan) return;
+  if (ctx.tasksPending > 0 || !ctx.documents.loan) return;
   const HWND frame = WinQueryWindow(ctx.clientWindow, QW_PARENT);
   if (!frame) return;
   const std::string wanted = windowTitleFor(ctx);

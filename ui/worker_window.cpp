@@ -486,10 +486,10 @@ void WorkerThreadBody(void* context) {
   auto* ctx = static_cast<AppContext*>(context);
   const HAB hab = WinInitialize(0);
   const HMQ queue = WinCreateMsgQueue(hab, 0);
-  Worker state{
-      {*ctx, *ctx->profile, hab, ctx->resourceModule, ctx->fileTypeName, ctx->clientWindow},
-      ctx->workerWindow,
-      nullptr};
+  Worker state{{ctx->documents, *ctx->profile, hab, ctx->resourceModule, ctx->fileTypeName,
+                ctx->clientWindow},
+               ctx->workerWindow,
+               nullptr};
   WinRegisterClass(hab, kWorkerWindowClass, WorkerWindowProc, 0, 4);
   const HWND worker = WinCreateWindow(HWND_OBJECT, kWorkerWindowClass, "", 0, 0, 0, 0, 0,
                                       HWND_OBJECT, HWND_BOTTOM, 0, &state, nullptr);

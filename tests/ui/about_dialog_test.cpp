@@ -14,6 +14,7 @@
 #include "platform/win/system_values.h"
 #include "resources/kavrod.h"
 #include "ui/app_context.h"
+#include "ui/program_documents.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -30,7 +31,8 @@ class AboutDialog : public uitest::UiFixture {
     WinQueryWindowPos(hwnd, &swp);
     return swp;
   }
-  AppContext ctx_;
+  ProgramDocuments documents_;
+  AppContext ctx_{documents_};
 };
 
 TEST_F(AboutDialog, ShowsTheVersionAndTheLetteringInItsFrame) {

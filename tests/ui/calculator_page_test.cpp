@@ -93,7 +93,7 @@ class CalculatorPage : public test::ProgramTest {
   // The loan as a user leaves it: figures in, solved, nothing left to recalculate or save.
   void settled(double amount, double rate, int years) {
     makeReadyLoan(amount, rate, years);
-    ctx().loan->changed = false;
+    ctx().documents.loan->changed = false;
     WinSendMsg(calc, UM_RELOAD, nullptr, nullptr);
   }
   // The loan of the worked example typed in and solved for the payment, all by keys.
@@ -118,7 +118,7 @@ class CalculatorPage : public test::ProgramTest {
     QTest::keyClick(test::inputWidgetOf(item(IDC_RATE)), Qt::Key_P, Qt::AltModifier);
     dispatchPosted();
   }
-  Loan& loan() { return *ctx().loan; }
+  Loan& loan() { return *ctx().documents.loan; }
   // File Save As from the menu, the dialog answered with `name`, and the save run to its end.
   void saveAsThroughTheMenu(const std::string& name) {
     answerFileDialogs({name});

@@ -16,6 +16,7 @@
 #include "ui/app_context.h"
 #include "ui/internal_messages.h"
 #include "ui/posted_text.h"
+#include "ui/program_documents.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -77,7 +78,8 @@ class CoverPage : public uitest::UiFixture {
   }
   QImage shown() const { return uitest::widgetOf(page_)->grab().toImage(); }
 
-  AppContext ctx_;
+  ProgramDocuments documents_;
+  AppContext ctx_{documents_};
   HWND host_ = NULLHANDLE;
   HWND page_ = NULLHANDLE;
   LONG sbWidth_ = 0;

@@ -127,7 +127,7 @@ class DialogKeys : public test::ProgramTest {
   bool okTookEffect(USHORT dialog) {
     switch (dialog) {
       case DLG_EDIT_PAYMENTS:
-        return ctx().loan->edits.count > 0;
+        return ctx().documents.loan->edits.count > 0;
       case DLG_CREATE_SETTINGS: {
         ULONG size = 0;
         return PrfQueryProfileSize(ctx().profile->handle(), kMethodsApp, "KEYS", &size) != FALSE;

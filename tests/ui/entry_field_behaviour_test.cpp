@@ -15,6 +15,7 @@
 #include "platform/win/system_values.h"
 #include "resources/kavrod.h"
 #include "ui/app_context.h"
+#include "ui/program_documents.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -301,7 +302,8 @@ TEST_F(EntryFieldBehaviour, AltUpInAListGivesTheFocusToTheNotebook) {
   ASSERT_NE(settings, NULLHANDLE);
   uitest::showAndActivate(settings);
   // The help button stands in for the notebook: the test needs only a window to go to.
-  AppContext ctx;
+  ProgramDocuments documents;
+  AppContext ctx{documents};
   ctx.notebook = WinWindowFromID(settings, DID_HELP_BUTTON);
   const HWND compounding = WinWindowFromID(settings, IDC_COMPOUNDING);
   WinSetWindowPtr(compounding, 0, &ctx);

@@ -111,14 +111,14 @@ TEST_F(FileCommands, RecentFilesFollowTheOpensWithoutDuplicates) {
   EXPECT_EQ(recentItems(), (Names{"A", "C", "B"})) << "no duplicate";
   open(pathIn("D"));
   EXPECT_EQ(recentItems(), (Names{"D", "A", "C"})) << "B dropped off";
-  EXPECT_EQ(ctx().fileName, pathIn("D"));
+  EXPECT_EQ(ctx().documents.fileName, pathIn("D"));
   const RecentFiles& list = *ctx().recentFiles;
   EXPECT_NE(list.slotAt(1), list.slotAt(2));
   EXPECT_NE(list.slotAt(2), list.slotAt(3));
   EXPECT_NE(list.slotAt(1), list.slotAt(3));
 
   openRecent(3);
-  EXPECT_EQ(ctx().fileName, pathIn("C"));
+  EXPECT_EQ(ctx().documents.fileName, pathIn("C"));
   EXPECT_EQ(recentItems(), (Names{"C", "D", "A"}));
   EXPECT_TRUE(boxes.empty());
 }
@@ -157,7 +157,7 @@ TEST_F(FileCommands, TheFileDialogsOpenInTheFilesFolderAndOfferTheFileType) {
     ASSERT_EQ(d.filters.size(), 2);
     EXPECT_TRUE(d.filters[0].startsWith("Kavro")) << d.filters[0].toStdString();
   }
-  EXPECT_TRUE(ctx().fileName.empty()) << "a cancelled dialog changes nothing";
+  EXPECT_TRUE(ctx().documents.fileName.empty()) << "a cancelled dialog changes nothing";
   EXPECT_EQ(ctx().recentFiles->count(), 0);
 }
 
@@ -176,20 +176,21 @@ TEST_F(FileCommands, SaveAsKeepsTheNameAsTypedAndAsksBeforeReplacing) {
   makeReadyLoan(777, 5, 1);
   answerFileDialogs({pathIn("Car Loan")});
   choose("Sav&e As");
-  EXPECT_EQ(ctx().fileName, pathIn("Car Loan")) << "case and name as typed, nothing added";
+  EXPECT_EQ(ctx().documents.fileName, pathIn("Car Loan"))
+      << "case and name as typed, nothing added";
   EXPECT_DOUBLE_EQ(savedAmount(pathIn("Car Loan")), 777);
 
   // Choosing an existing file and answering Cancel changes nothing; OK replaces it.
   writeLoanFile(pathIn("old"), 1);
-  ctx().loan->setAmount(888);
+  ctx().documents.loan->setAmount(888);
   answerFileDialogs({pathIn("old"), pathIn("old")});
   boxAnswers = {MBID_CANCEL, MBID_OK};
   choose("Sav&e As");
-  EXPECT_EQ(ctx().fileName, pathIn("Car Loan"));
+  EXPECT_EQ(ctx().documents.fileName, pathIn("Car Loan"));
   EXPECT_EQ(ctx().recentFiles->count(), 1);
   EXPECT_DOUBLE_EQ(savedAmount(pathIn("old")), 1);
   choose("Sav&e As");
-  EXPECT_EQ(ctx().fileName, pathIn("old"));
+  EXPECT_EQ(ctx().documents.fileName, pathIn("old"));
   EXPECT_DOUBLE_EQ(savedAmount(pathIn("old")), 888);
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[0].text, "File already exists. Press OK to replace.");
@@ -234,13 +235,13 @@ TEST_F(FileCommands, FileNewOffersToSaveChangedWork) {
     const std::string file = pathIn(std::string(c.keepsTheWork && c.withFileName ? "gone/" : "") +
                                     "offer" + std::to_string(k++));
     boxes.clear();
-    ctx().loan->reset();
-    ctx().loan->setAmount(4321);
-    ctx().loan->changed = c.loanChanged;
-    ctx().affordabilityWorksheet->clearChanged();
-    if (c.worksheetChanged) ctx().affordabilityWorksheet->markChanged();
-    ctx().vulnerabilityWorksheet->clearChanged();
-    ctx().fileName = c.withFileName ? file : "";
+    ctx().documents.loan->reset();
+    ctx().documents.loan->setAmount(4321);
+    ctx().documents.loan->changed = c.loanChanged;
+    ctx().documents.affordabilityWorksheet->clearChanged();
+    if (c.worksheetChanged) ctx().documents.affordabilityWorksheet->markChanged();
+    ctx().documents.vulnerabilityWorksheet->clearChanged();
+    ctx().documents.fileName = c.withFileName ? file : "";
     std::deque<std::optional<std::string>> dialog;
     for (const auto& d : c.dialog)
       dialog.push_back(d ? std::optional(file) : std::nullopt);
@@ -263,11 +264,12 @@ TEST_F(FileCommands, FileNewOffersToSaveChangedWork) {
       EXPECT_DOUBLE_EQ(savedAmount(file), 4321) << c.name;
     }
     if (c.keepsTheWork) {
-      EXPECT_DOUBLE_EQ(ctx().loan->amount, 4321) << c.name << ": the work was thrown away";
-      EXPECT_TRUE(ctx().loan->changed) << c.name;
+      EXPECT_DOUBLE_EQ(ctx().documents.loan->amount, 4321)
+          << c.name << ": the work was thrown away";
+      EXPECT_TRUE(ctx().documents.loan->changed) << c.name;
     } else {
-      EXPECT_TRUE(ctx().fileName.empty()) << c.name << ": New leaves no file";
-      EXPECT_DOUBLE_EQ(ctx().loan->amount, 0) << c.name;
+      EXPECT_TRUE(ctx().documents.fileName.empty()) << c.name << ": New leaves no file";
+      EXPECT_DOUBLE_EQ(ctx().documents.loan->amount, 0) << c.name;
     }
   }
 }
@@ -311,8 +313,8 @@ TEST_F(FileCommands, EscapeAtTheOfferToSaveKeepsTheWindowAndTheWork) {
       {"close", [&] { test::widgetOf(frame())->close(); }},
   };
   for (const auto& c : cases) {
-    ctx().loan->setAmount(4321);
-    ASSERT_TRUE(ctx().loan->changed);
+    ctx().documents.loan->setAmount(4321);
+    ASSERT_TRUE(ctx().documents.loan->changed);
     fileDialogs.clear();
     answerFileDialogs({pathIn("other")});
     pm::setMessageBoxHook({});
@@ -330,9 +332,9 @@ TEST_F(FileCommands, EscapeAtTheOfferToSaveKeepsTheWindowAndTheWork) {
     EXPECT_TRUE(WinIsWindowVisible(frame())) << c.name;
     EXPECT_FALSE(ctx().profile->HasKey(kLastFilesKey)) << c.name << ": the close went on";
     EXPECT_TRUE(fileDialogs.empty()) << c.name << ": the command went on to its dialog";
-    EXPECT_EQ(ctx().fileName, pathIn("kept")) << c.name;
-    EXPECT_DOUBLE_EQ(ctx().loan->amount, 4321) << c.name << ": the work was thrown away";
-    EXPECT_TRUE(ctx().loan->changed) << c.name;
+    EXPECT_EQ(ctx().documents.fileName, pathIn("kept")) << c.name;
+    EXPECT_DOUBLE_EQ(ctx().documents.loan->amount, 4321) << c.name << ": the work was thrown away";
+    EXPECT_TRUE(ctx().documents.loan->changed) << c.name;
     EXPECT_DOUBLE_EQ(savedAmount(pathIn("kept")), 1000) << c.name;
   }
 }
@@ -356,18 +358,18 @@ TEST_F(FileCommands, FileCommandsWorkFromEveryPage) {
     answerFileDialogs({file});
     choose("Sav&e As");
     EXPECT_DOUBLE_EQ(savedAmount(file), amount) << "page " << index;
-    EXPECT_FALSE(ctx().loan->changed) << "page " << index;
+    EXPECT_FALSE(ctx().documents.loan->changed) << "page " << index;
 
     choose("&New");
-    EXPECT_DOUBLE_EQ(ctx().loan->amount, 0) << "page " << index;
-    EXPECT_TRUE(ctx().fileName.empty()) << "page " << index;
+    EXPECT_DOUBLE_EQ(ctx().documents.loan->amount, 0) << "page " << index;
+    EXPECT_TRUE(ctx().documents.fileName.empty()) << "page " << index;
     if (index == PAGE_SCHEDULE) {
       EXPECT_EQ(pageStatus(), "Needs to be recalculated.") << "the schedule of no loan";
     }
 
     ASSERT_TRUE(recentFileAction(1)->isEnabled()) << "page " << index;
     openRecent(1);
-    EXPECT_DOUBLE_EQ(ctx().loan->amount, amount) << "page " << index;
+    EXPECT_DOUBLE_EQ(ctx().documents.loan->amount, amount) << "page " << index;
     EXPECT_EQ(ctx().currentPageIndex, index) << "the page stays on top";
     if (index == PAGE_SCHEDULE) {
       CNRINFO info{};
@@ -382,9 +384,9 @@ TEST_F(FileCommands, FileCommandsWorkFromEveryPage) {
 
 // Closing with work that the user asked to save and that could not be saved keeps the window.
 TEST_F(FileCommands, ClosingWhenTheSaveFailsKeepsTheWindowAndTheWork) {
-  ctx().loan->setAmount(4321);
-  ctx().loan->changed = true;
-  ctx().fileName = pathIn("gone/loan");
+  ctx().documents.loan->setAmount(4321);
+  ctx().documents.loan->changed = true;
+  ctx().documents.fileName = pathIn("gone/loan");
   boxAnswers = {MBID_YES, MBID_OK};
   ASSERT_FALSE(ctx().profile->HasKey(kLastFilesKey));
   WinSendMsg(ctx().clientWindow, WM_CLOSE, nullptr, nullptr);
@@ -392,14 +394,14 @@ TEST_F(FileCommands, ClosingWhenTheSaveFailsKeepsTheWindowAndTheWork) {
   EXPECT_FALSE(ctx().profile->HasKey(kLastFilesKey)) << "the close went on to the end";
   EXPECT_TRUE(WinIsWindow(program->anchorBlock(), ctx().workerWindow)) << "the worker was ended";
   EXPECT_TRUE(WinIsWindowVisible(frame()));
-  EXPECT_DOUBLE_EQ(ctx().loan->amount, 4321);
+  EXPECT_DOUBLE_EQ(ctx().documents.loan->amount, 4321);
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[1].text.rfind("Open error", 0), 0u) << boxes[1].text;
 }
 
 TEST_F(FileCommands, ClosingWhileATaskRunsOffersToSaveOnlyWhenItIsDone) {
   makeReadyLoan(10000, 12, 30);
-  ctx().fileName = pathIn("late");
+  ctx().documents.fileName = pathIn("late");
   std::vector<ULONG> pendingWhenAsked;
   pm::setMessageBoxHook([&](const pm::MessageBoxRequest& r) {
     boxes.push_back(r);

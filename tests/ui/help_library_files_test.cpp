@@ -59,7 +59,7 @@ TEST_P(HelpLibraryFiles, FileOpenStillShowsItsDialogAndTheWorkStays) {
   EXPECT_EQ(fileDialogs.size(), 1u);
   ASSERT_EQ(boxes.size(), 1u) << "only the offer to save the changed loan";
   EXPECT_EQ(boxes[0].text, "Loan has changed. Do you wish to save first?");
-  EXPECT_DOUBLE_EQ(ctx().loan->amount, 12000);
+  EXPECT_DOUBLE_EQ(ctx().documents.loan->amount, 12000);
   EXPECT_NE(ctx().helpInstance, NULLHANDLE) << "the program's own library is still there";
   boxAnswers.assign(4, MBID_NO);
   ASSERT_TRUE(closeAndRunToEnd());

@@ -105,13 +105,13 @@ TEST_F(MainWindow, SchedulePagePostsOnlyWhatTheLoanStillNeeds) {
   const Case cases[] = {
       {"nothing built", [] {}, UM_BUILD_SCHEDULES, "All values are valid."},
       {"all built and shown", [] {}, 0, "All values are valid."},
-      {"repayment to rebuild", [&] { ctx().loan->markRepaymentStale(); }, UM_BUILD_REPAYMENT,
-       "All values are valid."},
+      {"repayment to rebuild", [&] { ctx().documents.loan->markRepaymentStale(); },
+       UM_BUILD_REPAYMENT, "All values are valid."},
       {"a changed loan is recalculated first",
        [&] {
-         ctx().loan->setAmount(20000);
-         ctx().loan->setPayment(0);
-         ctx().loan->setFigureState(kPaymentFigure, kEmpty);
+         ctx().documents.loan->setAmount(20000);
+         ctx().documents.loan->setPayment(0);
+         ctx().documents.loan->setFigureState(kPaymentFigure, kEmpty);
        },
        UM_BUILD_SCHEDULES, "All values are valid."},
   };
@@ -129,7 +129,7 @@ TEST_F(MainWindow, SchedulePagePostsOnlyWhatTheLoanStillNeeds) {
         std::find_if(got.begin(), got.end(), [](ULONG m) { return m >= UM_BUILD_SCHEDULES; }),
         got.end());
     EXPECT_EQ(tasks, c.task ? std::vector<ULONG>{c.task} : std::vector<ULONG>{}) << c.name;
-    EXPECT_FALSE(ctx().loan->needsRecalculation()) << c.name;
+    EXPECT_FALSE(ctx().documents.loan->needsRecalculation()) << c.name;
     EXPECT_EQ(pageStatus(), c.status) << c.name;
   }
 }

@@ -208,7 +208,7 @@ void ProgramTest::answerFileDialogs(std::deque<std::optional<std::string>> answe
 }
 
 void ProgramTest::makeReadyLoan(double amount, double rate, int years) {
-  Loan& loan = *ctx().loan;
+  Loan& loan = *ctx().documents.loan;
   loan.setAmount(amount);
   loan.setAnnualRate(rate);
   loan.setPeriod(years, 0);

@@ -258,7 +258,7 @@ TEST_F(ProgramTest, FileOnTheCommandLineLoadsBeforeTheWindowIsEnabled) {
       const long made = positionOf(*trace, page(i), WM_INITDLG);
       EXPECT_TRUE(made < handedOver || made > givenBack) << c.name << ": page " << i;
     }
-    EXPECT_DOUBLE_EQ(ctx().loan->amount, 12345) << c.name;
+    EXPECT_DOUBLE_EQ(ctx().documents.loan->amount, 12345) << c.name;
     EXPECT_EQ(itemText(page(PAGE_CALCULATOR), IDC_AMOUNT), "12,345.00") << c.name;
     EXPECT_EQ(itemText(page(PAGE_VULNERABILITY), IDC_BILL_PAYMENTS), "600.00") << c.name;
     EXPECT_TRUE(boxes.empty()) << c.name;

@@ -172,9 +172,9 @@ TEST_F(ScheduleKeys, ClicksSelectAsADesktopListAndEditChangesOnlyThose) {
   command(IDM_EDIT);
   ASSERT_EQ(dialogTexts.size(), 1u);
   EXPECT_EQ(dialogTexts[0], "Payments 5 and 60");
-  EXPECT_EQ(ctx().loan->edits.count, 2);
+  EXPECT_EQ(ctx().documents.loan->edits.count, 2);
   for (std::int32_t n : {5, 60}) {
-    const PaymentEdit* e = findEdit(*ctx().loan, n);
+    const PaymentEdit* e = findEdit(*ctx().documents.loan, n);
     ASSERT_NE(e, nullptr) << n;
     EXPECT_EQ(e->kind, kEditPaymentX2) << n;
   }
@@ -197,8 +197,8 @@ TEST_F(ScheduleKeys, ADoubleClickEditsThatPaymentAlone) {
   ASSERT_TRUE(waitForTasks());
   ASSERT_EQ(dialogTexts.size(), 1u);
   EXPECT_EQ(dialogTexts[0], "Payment 7");
-  EXPECT_EQ(ctx().loan->edits.count, 1);
-  const PaymentEdit* e = findEdit(*ctx().loan, 7);
+  EXPECT_EQ(ctx().documents.loan->edits.count, 1);
+  const PaymentEdit* e = findEdit(*ctx().documents.loan, 7);
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(e->kind, kEditPaymentX3);
 }
@@ -267,7 +267,7 @@ TEST_F(ScheduleKeys, ShiftExtendsARangeAndSpaceTogglesTheCursoredRow) {
   command(IDM_EDIT);
   ASSERT_EQ(dialogTexts.size(), 1u);
   EXPECT_EQ(dialogTexts[0], "Payments 12 to 48, 37 payments");
-  EXPECT_EQ(ctx().loan->edits.count, 0) << "cancelled";
+  EXPECT_EQ(ctx().documents.loan->edits.count, 0) << "cancelled";
 }
 
 }  // namespace

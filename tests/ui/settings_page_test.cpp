@@ -131,7 +131,7 @@ class SettingsPage : public test::ProgramTest {
     loan().changed = false;
     ctx().scheduleViewCurrent = true;
   }
-  Loan& loan() { return *ctx().loan; }
+  Loan& loan() { return *ctx().documents.loan; }
 
   HWND settings = NULLHANDLE;
   std::string dialogText;

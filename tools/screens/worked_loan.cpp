@@ -48,7 +48,7 @@ bool enterWorkedLoan(ScreenSession& session, std::string& problem) {
   spinDownTo(session, item(IDC_LOAN_MONTH), 0);
   session.typeInto(item(IDC_LOAN_YEAR), "1996");
   session.click(item(IDC_PAYMENT_BUTTON));
-  const Loan& loan = *session.context().loan;
+  const Loan& loan = *session.context().documents.loan;
   if (loan.loanDate != Date(1, 1, 1996) || loan.firstPaymentDate != Date(2, 1, 1996)) {
     problem = "the dates typed did not reach the loan";
     return false;
