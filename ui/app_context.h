@@ -103,8 +103,6 @@ struct AppContext {
   std::string resourceModuleName = "KAVROE";
   std::string helpLibraryName = "KAVROE.HLP";
   std::string fileDialogHelpLibraryName = "FILEDLGE.HLP";
-  // Read from the named-settings list or typed in the Create Settings dialog.
-  std::string settingsName;
 };
 
 // The context a window of the program keeps in window word 0.

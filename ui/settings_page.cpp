@@ -35,6 +35,10 @@ enum NamedSettingsItem : SHORT { kNoSettings = 0, kSave = 1, kSaveAs = 2, kDelet
 // The settings name as the list gives it back: 51 characters and the terminator.
 constexpr LONG kListNameSize = 52;
 
+// The name picked in the named-settings list or typed in Create Settings: the page's own, kept
+// across the modal dialog (interface thread only).
+std::string pickedName;
+
 // A method list: its control and the strings of its items, in the order of their values.
 struct MethodList {
   USHORT id;
@@ -225,8 +229,8 @@ void resetToDefaults(HWND dlg, AppContext& ctx) {
 
 // The name shown again loads its record again: the methods may have changed since.
 void useNamedSettings(HWND dlg, AppContext& ctx) {
-  if (!ctx.profile->SetSettingsName(ctx.settingsName.c_str())) return;
-  loadRecord(ctx, ctx.settingsName.c_str());
+  if (!ctx.profile->SetSettingsName(pickedName.c_str())) return;
+  loadRecord(ctx, pickedName.c_str());
   WinSendMsg(dlg, UM_RELOAD, nullptr, nullptr);
   ctx.scheduleViewCurrent = false;
   methodsChanged(ctx, true);
@@ -238,11 +242,11 @@ void saveNamedSettings(HWND dlg, AppContext& ctx) {
 }
 
 void saveNamedSettingsAs(HWND dlg, AppContext& ctx) {
-  ctx.settingsName.clear();
+  pickedName.clear();
   const std::string previousName = ctx.profile->SettingsName();
   const ULONG result = WinDlgBox(HWND_DESKTOP, dlg, CreateSettingsDlgProc, ctx.resourceModule,
                                  DLG_CREATE_SETTINGS, &ctx);
-  if (result == DID_OK_BUTTON && ctx.profile->SetSettingsName(ctx.settingsName.c_str()))
+  if (result == DID_OK_BUTTON && ctx.profile->SetSettingsName(pickedName.c_str()))
     writeRecord(dlg, ctx, SettingsWrite::Kind::kSaveAs, previousName);
   showCurrentName(dlg, ctx);
 }
@@ -319,7 +323,7 @@ void namedSettingsAction(HWND dlg, AppContext& ctx) {
   char name[kListNameSize] = {};
   WinSendDlgItemMsg(dlg, IDC_NAMED_SETTINGS, LM_QUERYITEMTEXT,
                     MPFROM2SHORT(static_cast<USHORT>(item), sizeof name), MPFROMP(name));
-  ctx.settingsName = name;
+  pickedName = name;
   const bool named = *ctx.profile->SettingsName() != '\0';
   switch (item) {
     case kNoSettings:
@@ -373,10 +377,9 @@ void confirmName(HWND dlg, AppContext& ctx) {
   WinQueryDlgItemText(dlg, IDC_SETTINGS_NAME, sizeof typed, typed);
   for (char* c = typed; *c; ++c)
     *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
-  ctx.settingsName = typed;
+  pickedName = typed;
   const char* title = ctx.appTitle.c_str();
-  if (ctx.settingsName.empty() ||
-      ctx.settingsName.size() > static_cast<std::size_t>(kSettingsNameMaxLength)) {
+  if (pickedName.empty() || pickedName.size() > static_cast<std::size_t>(kSettingsNameMaxLength)) {
     const std::string error =
         loadString(ctx.anchorBlock, ctx.resourceModule, IDS_INVALID_NAME, kLongTextSize);
     WinMessageBox(HWND_DESKTOP, dlg, error.c_str(), title, 0, MB_OK | MB_ERROR | MB_MOVEABLE);
@@ -432,7 +435,7 @@ MRESULT CreateSettingsDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     centreOnScreen(hwnd);
     WinSendDlgItemMsg(hwnd, IDC_SETTINGS_NAME, EM_SETTEXTLIMIT, MPFROMSHORT(kSettingsNameMaxLength),
                       nullptr);
-    if (ctx) WinSetDlgItemText(hwnd, IDC_SETTINGS_NAME, ctx->settingsName.c_str());
+    WinSetDlgItemText(hwnd, IDC_SETTINGS_NAME, pickedName.c_str());
     return MRFROMLONG(FALSE);
   }
   AppContext* ctx = contextOf(hwnd);
