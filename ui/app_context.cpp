@@ -9,10 +9,12 @@
 #include "print/printer_settings.h"
 #include "storage/profile.h"
 #include "storage/recent_files.h"
+#include "ui/program_windows.h"
 #include "worksheets/affordability_worksheet.h"
 #include "worksheets/vulnerability_worksheet.h"
 
-AppContext::AppContext(ProgramDocuments& documents) : documents(documents) {}
+AppContext::AppContext(ProgramDocuments& documents)
+    : documents(documents), windows(std::make_unique<ProgramWindows>()) {}
 AppContext::~AppContext() = default;
 
 AppContext* contextOf(HWND window) {

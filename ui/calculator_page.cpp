@@ -25,6 +25,7 @@
 #include "ui/help_requests.h"
 #include "ui/input_refusal.h"
 #include "ui/internal_messages.h"
+#include "ui/notebook_pages.h"
 #include "ui/resource_text.h"
 #include "ui/shown_text.h"
 #include "ui/worker_tasks.h"
@@ -89,8 +90,7 @@ void showDates(HWND dlg, const Loan& loan) {
 }
 
 void setPageStatusText(const AppContext& ctx, const std::string& text) {
-  WinSendMsg(ctx.notebook, BKM_SETSTATUSLINETEXT, MPFROMLONG(ctx.pageIds[PAGE_CALCULATOR]),
-             MPFROMP(text.c_str()));
+  setPageStatus(ctx, PAGE_CALCULATOR, text.c_str());
 }
 
 void setPageStatus(const AppContext& ctx, ULONG stringId) {
@@ -198,7 +198,7 @@ void subclassNumberFields(HWND dlg, AppContext* ctx) {
 void initialise(HWND dlg, AppContext* ctx) {
   WinSetWindowPtr(dlg, 0, ctx);
   if (!ctx) return;
-  ctx->pageWindows[PAGE_CALCULATOR] = dlg;
+  notePageWindow(*ctx, PAGE_CALCULATOR, dlg);
   setLimits(dlg);
   setMonthNames(dlg, *ctx);
   subclassNumberFields(dlg, ctx);

@@ -10,6 +10,7 @@
 #include "resources/kavrod.h"
 #include "ui/app_context.h"
 #include "ui/internal_messages.h"
+#include "ui/main_window.h"
 #include "ui/message_line.h"
 #include "ui/notebook_pages.h"
 #include "ui/resource_text.h"
@@ -27,15 +28,13 @@ std::optional<HoldingPage> pageHolding(HWND control) {
   for (HWND w = WinQueryWindow(control, QW_PARENT); w; w = WinQueryWindow(w, QW_PARENT)) {
     AppContext* ctx = contextOf(w);
     if (!ctx) continue;
-    for (ULONG i = 0; i < kPageCount; ++i)
-      if (ctx->pageWindows[i] == w) return HoldingPage{ctx, w, i};
+    if (const ULONG i = pageIndexOf(*ctx, w); i < kPageCount) return HoldingPage{ctx, w, i};
   }
   return std::nullopt;
 }
 
 void setStatus(const HoldingPage& page, const std::string& text) {
-  WinSendMsg(page.ctx->notebook, BKM_SETSTATUSLINETEXT, MPFROMLONG(page.ctx->pageIds[page.index]),
-             MPFROMP(text.c_str()));
+  setPageStatus(*page.ctx, page.index, text.c_str());
 }
 
 // The control whose reason the status line shows (the interface thread's alone).
@@ -51,7 +50,7 @@ MessageLineReason onMessageLine;
 
 std::string messageLineText(const AppContext& ctx) {
   char text[kLongTextSize] = {};
-  WinQueryWindowText(ctx.messageLine, sizeof text, text);
+  WinQueryWindowText(messageLineOf(ctx), sizeof text, text);
   return text;
 }
 

@@ -1,4 +1,5 @@
 #include "ui/profile_problem.h"
+#include "ui/main_window.h"
 
 #include <string>
 
@@ -25,7 +26,7 @@ std::string profileText(const AppContext& ctx, HAB anchorBlock, ULONG stringId) 
 }
 
 void post(const AppContext& ctx, HAB anchorBlock, ULONG stringId) {
-  TellUser(ctx.clientWindow, profileText(ctx, anchorBlock, stringId));
+  TellUser(mainWindowOf(ctx), profileText(ctx, anchorBlock, stringId));
 }
 
 }  // namespace

@@ -38,6 +38,7 @@
 #include "ui/notebook_pages.h"
 #include "ui/profile_problem.h"
 #include "ui/program_documents.h"
+#include "ui/program_windows.h"
 #include "ui/resource_text.h"
 #include "ui/schedule_page.h"
 #include "worksheets/affordability_worksheet.h"
@@ -162,7 +163,7 @@ bool Program::createMainWindow() {
   if (!frame_) return false;
   const HWND client = WinCreateWindow(frame_, kMainWindowClass, "", WS_VISIBLE, 0, 0, 0, 0, frame_,
                                       HWND_BOTTOM, FID_CLIENT, &ctx, nullptr);
-  workerThread_ = ctx.workerThread;
+  workerThread_ = ctx.windows->workerThread;
   return client != NULLHANDLE;
 }
 
@@ -190,8 +191,8 @@ void Program::placeFrame() {
     WinAssociateHelpInstance(ctx.helpInstance, frame_);
     SetHelpCoverPage(ctx.helpInstance, anchor_, ctx.resourceModule, screenX, screenY);
   }
-  RECTL r{0, 0, ctx.clientWidth, ctx.clientHeight};
-  WinSendMsg(ctx.notebook, BKM_CALCPAGERECT, &r, MPFROMSHORT(FALSE));
+  RECTL r{0, 0, ctx.windows->clientWidth, ctx.windows->clientHeight};
+  WinSendMsg(ctx.windows->notebook, BKM_CALCPAGERECT, &r, MPFROMSHORT(FALSE));
   const LONG wantedClientHeight = r.yTop - r.yBottom;
   FramePlace place =
       CentredFrame((r.xRight - r.xLeft) + 2 * borderX,
@@ -202,7 +203,7 @@ void Program::placeFrame() {
   // grows by the difference, so that the calculator page keeps its size, when the screen has
   // room for it.
   RECTL client{};
-  WinQueryWindowRect(ctx.clientWindow, &client);
+  WinQueryWindowRect(ctx.windows->clientWindow, &client);
   const LONG shortBy = wantedClientHeight - (client.yTop - client.yBottom);
   if (shortBy > 0 && place.cy + shortBy <= screenY) {
     place = CentredFrame(place.cx, place.cy + shortBy, screenX, screenY);
@@ -218,7 +219,7 @@ bool Program::start() {
   if (!createMainWindow()) return false;
   addSwitchEntry();
   placeFrame();
-  WinPostMsg(ctx_->pageWindows[PAGE_WELCOME], UM_ACTIVATE, nullptr, nullptr);
+  WinPostMsg(ctx_->windows->pageWindows[PAGE_WELCOME], UM_ACTIVATE, nullptr, nullptr);
   PostProfileFault(*ctx_);
   return true;
 }
@@ -234,7 +235,8 @@ Program::~Program() {
   AppContext& ctx = *ctx_;
   // A worker still running (the window never got as far as its close) is told to end first.
   if (workerThread_) {
-    if (const HWND worker = ctx.workerWindow) WinPostMsg(worker, WM_QUIT, nullptr, nullptr);
+    if (const HWND worker = ctx.windows->workerWindow)
+      WinPostMsg(worker, WM_QUIT, nullptr, nullptr);
     waitThread(workerThread_);
   }
   if (ctx.helpInstance) WinDestroyHelpInstance(ctx.helpInstance);

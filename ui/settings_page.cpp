@@ -1,4 +1,5 @@
 #include "ui/settings_page.h"
+#include "ui/notebook_pages.h"
 
 #include <cctype>
 #include <cstring>
@@ -129,7 +130,7 @@ void initialise(HWND dlg, AppContext* ctx) {
 }
 
 void methodsChanged(AppContext& ctx, bool posted) {
-  const HWND calculator = ctx.pageWindows[PAGE_CALCULATOR];
+  const HWND calculator = madePage(ctx, PAGE_CALCULATOR);
   if (!calculator) return;
   if (posted)
     WinPostMsg(calculator, UM_METHODS_CHANGED, nullptr, nullptr);

@@ -1,4 +1,5 @@
 #include "ui/task_result.h"
+#include "ui/schedule_page.h"
 
 #include "engine/loan.h"
 #include "platform/win/notebook.h"
@@ -8,6 +9,7 @@
 #include "ui/app_context.h"
 #include "ui/internal_messages.h"
 #include "ui/page_index.h"
+#include "ui/program_windows.h"
 #include "ui/resource_text.h"
 #include "ui/schedule_view.h"
 #include "worksheets/affordability_worksheet.h"
@@ -22,12 +24,13 @@ void swapInDocuments(AppContext& ctx, TaskResult& r) {
 }
 
 void reloadPages(const AppContext& ctx, const TaskResult& r) {
-  if (r.reloadCalculator && ctx.pageWindows[PAGE_CALCULATOR])
-    WinSendMsg(ctx.pageWindows[PAGE_CALCULATOR], UM_RELOAD, nullptr, nullptr);
+  if (r.reloadCalculator && ctx.windows->pageWindows[PAGE_CALCULATOR])
+    WinSendMsg(ctx.windows->pageWindows[PAGE_CALCULATOR], UM_RELOAD, nullptr, nullptr);
   if (!r.reloadDocumentPages) return;
   // Before UM_TASK_DONE, which the worker has already posted, enables the pages.
   for (ULONG page : {PAGE_CALCULATOR, PAGE_SETTINGS, PAGE_QUALIFY, PAGE_VULNERABILITY})
-    if (ctx.pageWindows[page]) WinSendMsg(ctx.pageWindows[page], UM_RELOAD, nullptr, nullptr);
+    if (ctx.windows->pageWindows[page])
+      WinSendMsg(ctx.windows->pageWindows[page], UM_RELOAD, nullptr, nullptr);
 }
 
 void updateView(AppContext& ctx, const TaskResult& r) {
@@ -48,12 +51,12 @@ void showStatus(const AppContext& ctx) {
   const std::string status =
       loadString(ctx.anchorBlock, ctx.resourceModule,
                  ctx.scheduleViewCurrent ? IDS_ALL_VALUES_VALID : IDS_NEEDS_RECALCULATION);
-  WinSendMsg(ctx.notebook, BKM_SETSTATUSLINETEXT, MPFROMLONG(ctx.currentPageId),
+  WinSendMsg(ctx.windows->notebook, BKM_SETSTATUSLINETEXT, MPFROMLONG(ctx.windows->currentPageId),
              MPFROMP(status.c_str()));
 }
 
 void handBack(const AppContext& ctx, std::unique_ptr<Loan> spent) {
-  const HWND worker = ctx.workerWindow;
+  const HWND worker = ctx.windows->workerWindow;
   if (worker && WinPostMsg(worker, UM_SPARE_LOAN, spent.get(), nullptr)) spent.release();
 }
 

@@ -38,7 +38,7 @@ class FileExport : public test::ProgramTest {
     turnTo(PAGE_CALCULATOR);
   }
   void TearDown() override {
-    if (program && ctx().workerThread) {
+    if (program && ctx().windows->workerThread) {
       boxAnswers.assign(4, MBID_NO);
       EXPECT_TRUE(closeAndRunToEnd());
     }

@@ -57,7 +57,7 @@ class FileCommands : public test::ProgramTest {
     turnTo(PAGE_CALCULATOR);
   }
   void TearDown() override {
-    if (program && ctx().workerThread) {
+    if (program && ctx().windows->workerThread) {
       boxAnswers.assign(4, MBID_NO);
       EXPECT_TRUE(closeAndRunToEnd());
     }
@@ -195,7 +195,7 @@ TEST_F(FileCommands, SaveAsKeepsTheNameAsTypedAndAsksBeforeReplacing) {
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[0].text, "File already exists. Press OK to replace.");
   EXPECT_EQ(boxes[0].style, 0x4011u);
-  EXPECT_EQ(boxes[0].owner, ctx().clientWindow);
+  EXPECT_EQ(boxes[0].owner, ctx().windows->clientWindow);
 }
 
 struct OfferCase {
@@ -370,11 +370,11 @@ TEST_F(FileCommands, FileCommandsWorkFromEveryPage) {
     ASSERT_TRUE(recentFileAction(1)->isEnabled()) << "page " << index;
     openRecent(1);
     EXPECT_DOUBLE_EQ(ctx().documents.loan->amount, amount) << "page " << index;
-    EXPECT_EQ(ctx().currentPageIndex, index) << "the page stays on top";
+    EXPECT_EQ(ctx().windows->currentPageIndex, index) << "the page stays on top";
     if (index == PAGE_SCHEDULE) {
       CNRINFO info{};
       info.cb = sizeof info;
-      WinSendMsg(ctx().scheduleContainer, CM_QUERYCNRINFO, &info, MPFROMLONG(sizeof info));
+      WinSendMsg(scheduleContainerOf(ctx()), CM_QUERYCNRINFO, &info, MPFROMLONG(sizeof info));
       EXPECT_GT(info.cRecords, 24u) << "the schedule of the file opened shows";
       EXPECT_TRUE(ctx().scheduleViewCurrent);
       EXPECT_EQ(pageStatus(), "All values are valid.");
@@ -389,10 +389,11 @@ TEST_F(FileCommands, ClosingWhenTheSaveFailsKeepsTheWindowAndTheWork) {
   ctx().documents.fileName = pathIn("gone/loan");
   boxAnswers = {MBID_YES, MBID_OK};
   ASSERT_FALSE(ctx().profile->HasKey(kLastFilesKey));
-  WinSendMsg(ctx().clientWindow, WM_CLOSE, nullptr, nullptr);
+  WinSendMsg(ctx().windows->clientWindow, WM_CLOSE, nullptr, nullptr);
   dispatchPosted();
   EXPECT_FALSE(ctx().profile->HasKey(kLastFilesKey)) << "the close went on to the end";
-  EXPECT_TRUE(WinIsWindow(program->anchorBlock(), ctx().workerWindow)) << "the worker was ended";
+  EXPECT_TRUE(WinIsWindow(program->anchorBlock(), ctx().windows->workerWindow))
+      << "the worker was ended";
   EXPECT_TRUE(WinIsWindowVisible(frame()));
   EXPECT_DOUBLE_EQ(ctx().documents.loan->amount, 4321);
   ASSERT_EQ(boxes.size(), 2u);
@@ -405,13 +406,13 @@ TEST_F(FileCommands, ClosingWhileATaskRunsOffersToSaveOnlyWhenItIsDone) {
   std::vector<ULONG> pendingWhenAsked;
   pm::setMessageBoxHook([&](const pm::MessageBoxRequest& r) {
     boxes.push_back(r);
-    pendingWhenAsked.push_back(ctx().tasksPending);
+    pendingWhenAsked.push_back(ctx().windows->tasksPending);
     return ULONG{MBID_YES};
   });
   turnToWithoutDispatch(PAGE_SCHEDULE);
-  ASSERT_EQ(ctx().tasksPending, 1u);
-  const HWND worker = ctx().workerWindow;
-  WinSendMsg(ctx().clientWindow, WM_CLOSE, nullptr, nullptr);
+  ASSERT_EQ(ctx().windows->tasksPending, 1u);
+  const HWND worker = ctx().windows->workerWindow;
+  WinSendMsg(ctx().windows->clientWindow, WM_CLOSE, nullptr, nullptr);
   EXPECT_TRUE(boxes.empty()) << "the close waits for the task";
   QMSG q{};
   while (WinGetMsg(program->anchorBlock(), &q, NULLHANDLE, 0, 0))
@@ -423,7 +424,7 @@ TEST_F(FileCommands, ClosingWhileATaskRunsOffersToSaveOnlyWhenItIsDone) {
   const auto all = trace->all();
   long taskDone = -1, workerClose = -1;
   for (std::size_t k = 0; k < all.size(); ++k) {
-    if (all[k].hwnd == ctx().clientWindow && all[k].msg == UM_TASK_DONE && taskDone < 0)
+    if (all[k].hwnd == ctx().windows->clientWindow && all[k].msg == UM_TASK_DONE && taskDone < 0)
       taskDone = static_cast<long>(k);
     if (all[k].hwnd == worker && all[k].msg == WM_CLOSE) workerClose = static_cast<long>(k);
   }

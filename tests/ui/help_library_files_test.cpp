@@ -39,7 +39,7 @@ TEST_P(HelpLibraryFiles, AtStartUpTheHelpCreationErrorIsShownAndTheProgramGoesOn
   EXPECT_EQ(boxes[0].text, "Help Terminated Due to Error");
   EXPECT_EQ(boxes[0].title, "Help Creation Error");
   EXPECT_EQ(ctx().helpInstance, NULLHANDLE);
-  EXPECT_TRUE(WinIsWindowEnabled(ctx().notebook));
+  EXPECT_TRUE(WinIsWindowEnabled(ctx().windows->notebook));
   ASSERT_TRUE(closeAndRunToEnd());
 }
 

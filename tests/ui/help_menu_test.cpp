@@ -139,7 +139,7 @@ TEST_F(HelpMenu, WithoutAHelpLibraryBothItemsDoNothing) {
     EXPECT_EQ(shownHelp(), nullptr);
   }
   EXPECT_EQ(boxes.size(), 1u) << "nothing more is reported";
-  EXPECT_TRUE(WinIsWindowEnabled(ctx().notebook));
+  EXPECT_TRUE(WinIsWindowEnabled(ctx().windows->notebook));
   ASSERT_TRUE(closeAndRunToEnd());
 }
 
@@ -152,7 +152,7 @@ TEST_F(HelpMenu, AnExtendedHelpPanelTheLibraryLacksIsReportedAndHelpGoesOn) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "Help Terminated Due to Error");
   EXPECT_EQ(boxes[0].title, "Help Error");
-  EXPECT_EQ(boxes[0].owner, ctx().clientWindow);
+  EXPECT_EQ(boxes[0].owner, ctx().windows->clientWindow);
   EXPECT_EQ(boxes[0].style, MB_OK | MB_MOVEABLE);
   EXPECT_EQ(shownHelp(), nullptr) << "there is no panel to show";
   chooseHelpItem(Qt::Key_I);

@@ -201,7 +201,7 @@ TEST_F(PrinterPageTest, ActivationFocusesTheListAndAltUpGoesBackToTheTabs) {
   WinSendMsg(printerPage(), UM_ACTIVATE, nullptr, nullptr);
   EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), list());
   QTest::keyClick(inputWidgetOf(list()), Qt::Key_Up, Qt::AltModifier);
-  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), ctx().notebook);
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), ctx().windows->notebook);
 }
 
 // File "Print ~All" with the saved setup on the print driver: the worker prints the schedule and
@@ -286,9 +286,10 @@ TEST_F(PrinterChoiceTest, AQueueChosenWithoutSaveIsPrintedOnButNotStored) {
   makeReadyLoan(10000, 12, 1);
   turnTo(PAGE_SCHEDULE);
   ASSERT_TRUE(waitForTasks());
-  WinSendMsg(ctx().clientWindow, WM_COMMAND, MPFROMSHORT(IDM_FILE_PRINT),
+  WinSendMsg(ctx().windows->clientWindow, WM_COMMAND, MPFROMSHORT(IDM_FILE_PRINT),
              MPFROM2SHORT(CMDSRC_MENU, FALSE));
-  EXPECT_FALSE(WinIsWindowEnabled(ctx().notebook)) << "no queue can be chosen while it prints";
+  EXPECT_FALSE(WinIsWindowEnabled(ctx().windows->notebook))
+      << "no queue can be chosen while it prints";
   ASSERT_TRUE(waitForTasks());
   EXPECT_TRUE(boxes.empty()) << boxes.front().text;
   const std::vector<std::string> printed = printedFiles();

@@ -257,7 +257,7 @@ TEST_F(ProfileFault, ANamedSettingsWriteWaitsForTheLockOffTheWindowsThread) {
     EXPECT_STREQ(ctx().profile->SettingsName(), "CAR") << c.name;
     EXPECT_EQ(LONGFROMMR(WinSendMsg(list, LM_QUERYITEMCOUNT, nullptr, nullptr)), 5) << c.name;
   }
-  const auto worker = trace->messagesOf(ctx().workerWindow);
+  const auto worker = trace->messagesOf(ctx().windows->workerWindow);
   EXPECT_EQ(std::count(worker.begin(), worker.end(), UM_WRITE_SETTINGS), 3)
       << "each write done by the worker";
 }

@@ -46,7 +46,7 @@ class SchedulePage : public test::ProgramTest {
   }
   void TearDown() override {
     dialogDriver_.reset();
-    if (program && ctx().workerThread) {
+    if (program && ctx().windows->workerThread) {
       boxAnswers.assign(4, MBID_NO);
       EXPECT_TRUE(closeAndRunToEnd());
     }
@@ -68,24 +68,25 @@ class SchedulePage : public test::ProgramTest {
     ASSERT_TRUE(waitForTasks());
   }
   void enter(ScheduleRecord* r) {
-    NOTIFYRECORDENTER n{ctx().scheduleContainer, TRUE, &r->core};
+    NOTIFYRECORDENTER n{scheduleContainerOf(ctx()), TRUE, &r->core};
     WinSendMsg(page(PAGE_SCHEDULE), WM_CONTROL, MPFROM2SHORT(ID_SCHEDULE_CONTAINER, CN_ENTER), &n);
     ASSERT_TRUE(waitForTasks());
   }
   std::vector<ScheduleRecord*> records(bool payments) {
     std::vector<ScheduleRecord*> out;
-    MRESULT r = WinSendMsg(ctx().scheduleContainer, CM_QUERYRECORD, nullptr,
+    MRESULT r = WinSendMsg(scheduleContainerOf(ctx()), CM_QUERYRECORD, nullptr,
                            MPFROM2SHORT(CMA_FIRST, CMA_ITEMORDER));
     while (r && r != reinterpret_cast<MRESULT>(-1)) {
       auto* rec = static_cast<ScheduleRecord*>(r);
       if ((rec->line->kind == kPaymentLine) == payments) out.push_back(rec);
-      r = WinSendMsg(ctx().scheduleContainer, CM_QUERYRECORD, r,
+      r = WinSendMsg(scheduleContainerOf(ctx()), CM_QUERYRECORD, r,
                      MPFROM2SHORT(CMA_NEXT, CMA_ITEMORDER));
     }
     return out;
   }
   void select(ScheduleRecord* r) {
-    WinSendMsg(ctx().scheduleContainer, CM_SETRECORDEMPHASIS, r, MPFROM2SHORT(TRUE, CRA_SELECTED));
+    WinSendMsg(scheduleContainerOf(ctx()), CM_SETRECORDEMPHASIS, r,
+               MPFROM2SHORT(TRUE, CRA_SELECTED));
   }
   static void click(HWND dlg, USHORT id) {
     auto* b = qobject_cast<QAbstractButton*>(test::widgetOf(WinWindowFromID(dlg, id)));
@@ -108,7 +109,7 @@ class SchedulePage : public test::ProgramTest {
   }
   std::string messageLine() {
     char buffer[256] = {};
-    WinQueryWindowText(ctx().messageLine, sizeof buffer, buffer);
+    WinQueryWindowText(ctx().windows->messageLine, sizeof buffer, buffer);
     return buffer;
   }
   std::vector<HWND> dialogsSeen;
@@ -135,7 +136,7 @@ TEST_F(SchedulePage, EditWithOnlyOtherLinesSelectedAsksNothingAndPostsNothing) {
   command(IDM_EDIT);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "No payment items were selected.");
-  EXPECT_EQ(boxes[0].owner, ctx().clientWindow);
+  EXPECT_EQ(boxes[0].owner, ctx().windows->clientWindow);
   EXPECT_TRUE(dialogsSeen.empty());
   EXPECT_EQ(ctx().documents.loan->edits.count, 0);
 }
@@ -383,7 +384,7 @@ TEST_F(GermanSchedulePage, TheTableShowsTheModulesFiguresAndTheLinesKeepThePoint
                             "Kavro")
                   .ok());
   const auto csv = commandLineCsv(file);
-  auto* view = test::widgetOf(ctx().scheduleContainer)->findChild<QTableView*>("rightPane");
+  auto* view = test::widgetOf(scheduleContainerOf(ctx()))->findChild<QTableView*>("rightPane");
   ASSERT_NE(view, nullptr);
   const QAbstractItemModel* rows = view->model();
   ASSERT_GT(csv.size(), 13u);
@@ -466,7 +467,7 @@ TEST_F(SchedulePage, DeselectAndResetGoThroughTheWorker) {
 // The container keeps the keys after the dialog and after the worker's tasks the popup menu asks
 // for, as the page's UM_ACTIVATE gave them to it.
 TEST_F(SchedulePage, TheContainerHasTheFocusAgainAfterTheDialogAndTheTasks) {
-  const HWND cnr = ctx().scheduleContainer;
+  const HWND cnr = scheduleContainerOf(ctx());
   WinSendMsg(page(PAGE_SCHEDULE), UM_ACTIVATE, nullptr, nullptr);
   dispatchPosted();
   ASSERT_EQ(WinQueryFocus(HWND_DESKTOP), cnr);

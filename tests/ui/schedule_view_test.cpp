@@ -31,13 +31,13 @@ class ScheduleViewPaints : public test::ProgramTest {
   }
   void TearDown() override {
     painter_.reset();
-    if (program && ctx().workerThread) {
+    if (program && ctx().windows->workerThread) {
       EXPECT_TRUE(closeAndRunToEnd());
     }
     ProgramTest::TearDown();
   }
   QTableView* pane(const char* name) {
-    return test::widgetOf(ctx().scheduleContainer)->findChild<QTableView*>(name);
+    return test::widgetOf(scheduleContainerOf(ctx()))->findChild<QTableView*>(name);
   }
   // Paints both panes and reads the visible texts.
   void paintAndRead() {
@@ -47,7 +47,7 @@ class ScheduleViewPaints : public test::ProgramTest {
       for (int r = 0; r < std::min(m->rowCount(), 30); ++r)
         (void)m->data(m->index(r, 2)).toString();
     }
-    if (ctx().tasksPending > 0) ++paintsDuringTasks;
+    if (ctx().windows->tasksPending > 0) ++paintsDuringTasks;
   }
   // ... as fast as the loop lets it.
   void keepPainting() {

@@ -101,7 +101,7 @@ class WorkerTasks : public test::ProgramTest {
     ASSERT_TRUE(startReady());
   }
   void TearDown() override {
-    if (program && ctx().workerThread) {
+    if (program && ctx().windows->workerThread) {
       EXPECT_TRUE(closeAndRunToEnd());
     }
     ProgramTest::TearDown();
@@ -111,12 +111,12 @@ class WorkerTasks : public test::ProgramTest {
   void runTask(ULONG task, MPARAM mp1 = nullptr) {
     lineTexts.clear();
     ASSERT_TRUE(postWorkerTask(ctx(), task, mp1));
-    EXPECT_FALSE(WinIsWindowEnabled(ctx().notebook));
-    EXPECT_FALSE(WinIsWindowEnabled(ctx().menuWindow));
+    EXPECT_FALSE(WinIsWindowEnabled(ctx().windows->notebook));
+    EXPECT_FALSE(WinIsWindowEnabled(ctx().windows->menuWindow));
     ASSERT_TRUE(waitForTasks());
-    EXPECT_TRUE(WinIsWindowEnabled(ctx().notebook));
-    EXPECT_TRUE(WinIsWindowEnabled(ctx().menuWindow));
-    EXPECT_FALSE(ctx().busy);
+    EXPECT_TRUE(WinIsWindowEnabled(ctx().windows->notebook));
+    EXPECT_TRUE(WinIsWindowEnabled(ctx().windows->menuWindow));
+    EXPECT_FALSE(ctx().windows->busy);
   }
   // The schedule page on top with the view filled from a ready loan.
   void showSchedule(double amount, double rate, int years) {
@@ -129,22 +129,23 @@ class WorkerTasks : public test::ProgramTest {
   ULONG recordCount() {
     CNRINFO info{};
     info.cb = sizeof info;
-    WinSendMsg(ctx().scheduleContainer, CM_QUERYCNRINFO, &info, MPFROMLONG(sizeof info));
+    WinSendMsg(scheduleContainerOf(ctx()), CM_QUERYCNRINFO, &info, MPFROMLONG(sizeof info));
     return info.cRecords;
   }
   std::vector<ScheduleRecord*> records() {
     std::vector<ScheduleRecord*> out;
-    MRESULT r = WinSendMsg(ctx().scheduleContainer, CM_QUERYRECORD, nullptr,
+    MRESULT r = WinSendMsg(scheduleContainerOf(ctx()), CM_QUERYRECORD, nullptr,
                            MPFROM2SHORT(CMA_FIRST, CMA_ITEMORDER));
     while (r && r != reinterpret_cast<MRESULT>(-1)) {
       out.push_back(static_cast<ScheduleRecord*>(r));
-      r = WinSendMsg(ctx().scheduleContainer, CM_QUERYRECORD, r,
+      r = WinSendMsg(scheduleContainerOf(ctx()), CM_QUERYRECORD, r,
                      MPFROM2SHORT(CMA_NEXT, CMA_ITEMORDER));
     }
     return out;
   }
   void select(ScheduleRecord* r) {
-    WinSendMsg(ctx().scheduleContainer, CM_SETRECORDEMPHASIS, r, MPFROM2SHORT(TRUE, CRA_SELECTED));
+    WinSendMsg(scheduleContainerOf(ctx()), CM_SETRECORDEMPHASIS, r,
+               MPFROM2SHORT(TRUE, CRA_SELECTED));
   }
   int selectedCount() {
     int n = 0;
@@ -190,7 +191,7 @@ class WorkerTasks : public test::ProgramTest {
 TEST_F(WorkerTasks, BuildOnTheSchedulePageFillsTheViewWithOneRecordPerLine) {
   makeReadyLoan(10000, 12, 1);
   turnToWithoutDispatch(PAGE_SCHEDULE);
-  EXPECT_FALSE(WinIsWindowEnabled(ctx().notebook)) << "the turn handed the build over";
+  EXPECT_FALSE(WinIsWindowEnabled(ctx().windows->notebook)) << "the turn handed the build over";
   EXPECT_EQ(pageStatus(), "Needs to be recalculated.");
   ASSERT_TRUE(waitForTasks());
   EXPECT_EQ(lineTexts, (Texts{red("Computing Schedule..."),
@@ -208,7 +209,7 @@ TEST_F(WorkerTasks, BuildOnTheSchedulePageFillsTheViewWithOneRecordPerLine) {
     line = line->next;
   }
   EXPECT_EQ(alarms.back(), WA_NOTE);
-  EXPECT_TRUE(WinIsWindowEnabled(ctx().scheduleContainer));
+  EXPECT_TRUE(WinIsWindowEnabled(scheduleContainerOf(ctx())));
 }
 
 TEST_F(WorkerTasks, BuildWithAnotherPageOnTopLeavesTheViewAndStatusAlone) {
@@ -355,13 +356,14 @@ TEST_F(WorkerTasks, ATaskIsPostedInAndAnswersWithProgressAndOneResultOnlyByPosts
                                  [&](const pm::TracedCall& call) { return call.msg == c.task; });
     ASSERT_NE(in, calls.end()) << c.task;
     EXPECT_EQ(in->how, pm::Handover::kPosted);
-    EXPECT_EQ(in->hwnd, ctx().workerWindow.load());
+    EXPECT_EQ(in->hwnd, ctx().windows->workerWindow.load());
     EXPECT_EQ(in->from, here);
     std::vector<ULONG> out;
     for (const auto& call : calls) {
       if (call.from == here) continue;
       EXPECT_EQ(call.how, pm::Handover::kPosted) << "message " << call.msg << " of task " << c.task;
-      EXPECT_EQ(call.hwnd, ctx().clientWindow) << "message " << call.msg << " of task " << c.task;
+      EXPECT_EQ(call.hwnd, ctx().windows->clientWindow)
+          << "message " << call.msg << " of task " << c.task;
       out.push_back(call.msg);
     }
     ASSERT_GE(out.size(), 3u) << c.task;
@@ -384,7 +386,7 @@ TEST_F(WorkerTasks, ATaskPostedWhileAnotherIsPendingGoesOnceThatOneIsDone) {
   ASSERT_TRUE(postWorkerTask(ctx(), UM_EDIT_ALL,
                              postedEditRequest(ctx(), *editOf(kEditEnteredValue, 500, 0), true)));
   ASSERT_TRUE(postWorkerTask(ctx(), UM_RESET_PAYMENTS, postedSelection(ctx())));
-  EXPECT_EQ(ctx().tasksPending, 2u);
+  EXPECT_EQ(ctx().windows->tasksPending, 2u);
   ASSERT_TRUE(waitForTasks());
   const auto calls = trace->calls();
   const auto position = [&](ULONG msg, bool fromHere) {
