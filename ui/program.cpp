@@ -10,7 +10,6 @@
 #include "platform/thread/thread_start.h"
 #include "platform/win/file_dialog.h"
 #include "platform/win/frame_window.h"
-#include "platform/win/message_box.h"
 #include "platform/win/notebook.h"
 #include "platform/win/pm_queue.h"
 #include "platform/win/pm_window.h"
@@ -41,12 +40,11 @@
 #include "ui/program_windows.h"
 #include "ui/resource_text.h"
 #include "ui/schedule_page.h"
+#include "ui/tell_user.h"
 #include "worksheets/affordability_worksheet.h"
 #include "worksheets/vulnerability_worksheet.h"
 
 namespace {
-
-constexpr ULONG kMessageStyle = MB_OK | MB_WARNING | MB_MOVEABLE;
 
 // The desktop's language when its module is installed; English otherwise, which is always there.
 LanguageModules desktopLanguage() {
@@ -92,8 +90,7 @@ bool Program::loadResourceModule() {
   char title[100];
   std::snprintf(title, sizeof title, "DosLoadModule(%s) rc:%d", ctx_->resourceModuleName.c_str(),
                 static_cast<int>(rc));
-  WinMessageBox(HWND_DESKTOP, HWND_DESKTOP, moduleFailureBoxText(anchor_, failed, rc).c_str(),
-                title, 0, kMessageStyle);
+  ShowFailure(HWND_DESKTOP, title, moduleFailureBoxText(anchor_, failed, rc).c_str());
   ctx_->resourceModule = NULLHANDLE;
   return false;
 }
@@ -139,7 +136,7 @@ void Program::createHelpInstance() {
     const std::string text = loadString(anchor_, ctx.resourceModule, textId, kLongTextSize);
     const std::string title =
         loadString(anchor_, ctx.resourceModule, IDS_HELP_CREATION_ERROR, kLongTextSize);
-    WinMessageBox(HWND_DESKTOP, HWND_DESKTOP, text.c_str(), title.c_str(), 0, kMessageStyle);
+    ShowFailure(HWND_DESKTOP, title.c_str(), text.c_str());
   };
   if (!ctx.helpInstance) {
     helpCreationBox(IDS_HELP_NOT_AVAILABLE);

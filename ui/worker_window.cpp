@@ -335,7 +335,7 @@ void exportTask(Task& t, MPARAM mp1) {
     const PrintResult result =
         ExportSchedulePdf(t.loan(), stringsOf(link), link.profile, name.get());
     if (result.failed()) {
-      postText(link, UM_SHOW_ERROR, result.message);
+      TellUser(link.answer, result.message);
       return;
     }
   } else {
