@@ -39,7 +39,6 @@ struct AppContext {
 
   HAB anchorBlock = NULLHANDLE;
   HMODULE resourceModule = NULLHANDLE;
-  HBITMAP aboutBitmap = NULLHANDLE;
   // The schedule container matches the loan. A task takes it with it when it is posted.
   bool scheduleViewCurrent = false;
   HWND helpInstance = NULLHANDLE;
