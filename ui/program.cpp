@@ -131,19 +131,19 @@ void Program::createHelpInstance() {
   init.pszHelpWindowTitle = ctx.appTitle.data();
   init.fShowPanelId = CMIC_HIDE_PANEL_ID;
   init.pszHelpLibraryName = ctx.helpLibraryName.data();
-  ctx.helpInstance = WinCreateHelpInstance(anchor_, &init);
+  help_ = WinCreateHelpInstance(anchor_, &init);
   const auto helpCreationBox = [&](ULONG textId) {
     const std::string text = loadString(anchor_, ctx.resourceModule, textId, kLongTextSize);
     const std::string title =
         loadString(anchor_, ctx.resourceModule, IDS_HELP_CREATION_ERROR, kLongTextSize);
     ShowFailure(HWND_DESKTOP, title.c_str(), text.c_str());
   };
-  if (!ctx.helpInstance) {
+  if (!help_) {
     helpCreationBox(IDS_HELP_NOT_AVAILABLE);
   } else if (init.ulReturnCode != 0) {
     helpCreationBox(IDS_HELP_TERMINATED);
-    WinDestroyHelpInstance(ctx.helpInstance);
-    ctx.helpInstance = NULLHANDLE;
+    WinDestroyHelpInstance(help_);
+    help_ = NULLHANDLE;
   }
 }
 
@@ -184,9 +184,9 @@ void Program::placeFrame() {
   const LONG borderX = WinQuerySysValue(HWND_DESKTOP, SV_CXSIZEBORDER);
   const LONG borderY = WinQuerySysValue(HWND_DESKTOP, SV_CYSIZEBORDER);
   const LONG menu = WinQuerySysValue(HWND_DESKTOP, SV_CYMENU);
-  if (ctx.helpInstance) {
-    WinAssociateHelpInstance(ctx.helpInstance, frame_);
-    SetHelpCoverPage(ctx.helpInstance, anchor_, ctx.resourceModule, screenX, screenY);
+  if (help_) {
+    WinAssociateHelpInstance(help_, frame_);
+    SetHelpCoverPage(help_, anchor_, ctx.resourceModule, screenX, screenY);
   }
   RECTL r{0, 0, ctx.windows->clientWidth, ctx.windows->clientHeight};
   WinSendMsg(ctx.windows->notebook, BKM_CALCPAGERECT, &r, MPFROMSHORT(FALSE));
@@ -236,7 +236,7 @@ Program::~Program() {
       WinPostMsg(worker, WM_QUIT, nullptr, nullptr);
     waitThread(workerThread_);
   }
-  if (ctx.helpInstance) WinDestroyHelpInstance(ctx.helpInstance);
+  if (help_) WinDestroyHelpInstance(help_);
   if (frame_) WinDestroyWindow(frame_);
   if (queue_) WinDestroyMsgQueue(queue_);
   if (ctx.resourceModule) DosFreeModule(ctx.resourceModule);

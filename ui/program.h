@@ -28,6 +28,8 @@ class Program {
   ProgramDocuments& documents() { return *documents_; }
   HWND frame() const { return frame_; }
   HAB anchorBlock() const { return anchor_; }
+  // NULLHANDLE when the help library could not be opened.
+  HWND helpInstance() const { return help_; }
 
  private:
   bool loadResourceModule();
@@ -44,6 +46,7 @@ class Program {
   std::unique_ptr<ProgramDocuments> documents_;
   std::unique_ptr<AppContext> ctx_;
   HWND frame_ = NULLHANDLE;
+  HWND help_ = NULLHANDLE;
   ULONG workerThread_ = 0;
 };
 

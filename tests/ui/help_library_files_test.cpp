@@ -38,7 +38,7 @@ TEST_P(HelpLibraryFiles, AtStartUpTheHelpCreationErrorIsShownAndTheProgramGoesOn
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "Help Terminated Due to Error");
   EXPECT_EQ(boxes[0].title, "Help Creation Error");
-  EXPECT_EQ(ctx().helpInstance, NULLHANDLE);
+  EXPECT_EQ(program->helpInstance(), NULLHANDLE);
   EXPECT_TRUE(WinIsWindowEnabled(ctx().windows->notebook));
   ASSERT_TRUE(closeAndRunToEnd());
 }
@@ -60,7 +60,7 @@ TEST_P(HelpLibraryFiles, FileOpenStillShowsItsDialogAndTheWorkStays) {
   ASSERT_EQ(boxes.size(), 1u) << "only the offer to save the changed loan";
   EXPECT_EQ(boxes[0].text, "Loan has changed. Do you wish to save first?");
   EXPECT_DOUBLE_EQ(ctx().documents.loan->amount, 12000);
-  EXPECT_NE(ctx().helpInstance, NULLHANDLE) << "the program's own library is still there";
+  EXPECT_NE(program->helpInstance(), NULLHANDLE) << "the program's own library is still there";
   boxAnswers.assign(4, MBID_NO);
   ASSERT_TRUE(closeAndRunToEnd());
 }

@@ -256,7 +256,7 @@ TEST_F(MainWindow, TheMessageLineShowsItsTextWholeAboveTheFocusedNotebook) {
 
 // The Help items and the notebook's help go to the help instance with their panels.
 TEST_F(MainWindow, HelpRequestsReachTheHelpInstance) {
-  const HWND help = ctx().helpInstance;
+  const HWND help = program->helpInstance();
   ASSERT_NE(help, NULLHANDLE);
   const struct {
     ULONG command;  // 0: the notebook's help on the page on top
