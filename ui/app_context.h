@@ -1,25 +1,20 @@
-// The one application record. The program entry creates it before anything else and frees it
-// last; every window of the program keeps its address in window word 0. The documents are the
-// program's own (ui/program_documents.h): the record only names them. The worker thread gets
-// only a WorkerLink.
+// The one application record: what the windows of the program share, and nothing of one window
+// or one page alone. The program entry creates it before anything else and frees it last; every
+// window of the program keeps its address in window word 0. The documents are the program's own
+// (ui/program_documents.h): the record only names them. The windows' handles, page ids and task
+// queue are the main window's and the notebook's (ui/program_windows.h, reached elsewhere through
+// ui/main_window.h and ui/notebook_pages.h). The worker thread gets only a WorkerLink.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/win/pm_types.h"
-#include "print/printer_info.h"
 #include "ui/page_index.h"
 #include "ui/program_documents.h"
 
-class AffordabilityWorksheet;
-class Loan;
 class Profile;
 class RecentFiles;
-class VulnerabilityWorksheet;
-struct PaymentEdit;
 class PrintDevice;
 class PrinterSettings;
 struct PrintFormat;
