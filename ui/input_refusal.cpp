@@ -14,6 +14,7 @@
 #include "ui/message_line.h"
 #include "ui/notebook_pages.h"
 #include "ui/resource_text.h"
+#include "ui/tell_user.h"
 
 namespace {
 
@@ -96,6 +97,12 @@ void EndRefusal(HWND control) {
   const AppContext& ctx = *page->ctx;
   setStatus(*page,
             loadString(ctx.anchorBlock, ctx.resourceModule, pageRow(page->index).statusString));
+}
+
+void RefuseInBox(HWND owner, const AppContext& ctx, ULONG reasonId) {
+  const std::string reason =
+      loadString(ctx.anchorBlock, ctx.resourceModule, reasonId, kLongTextSize);
+  ShowFailure(owner, ctx.appTitle.c_str(), reason.c_str(), FailureKind::kError);
 }
 
 std::string SpinRangeReason(HWND spin) {

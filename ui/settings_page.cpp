@@ -1,4 +1,5 @@
 #include "ui/settings_page.h"
+#include "ui/input_refusal.h"
 #include "ui/notebook_pages.h"
 
 #include <cctype>
@@ -381,9 +382,7 @@ void confirmName(HWND dlg, AppContext& ctx) {
   pickedName = typed;
   const char* title = ctx.appTitle.c_str();
   if (pickedName.empty() || pickedName.size() > static_cast<std::size_t>(kSettingsNameMaxLength)) {
-    const std::string error =
-        loadString(ctx.anchorBlock, ctx.resourceModule, IDS_INVALID_NAME, kLongTextSize);
-    WinMessageBox(HWND_DESKTOP, dlg, error.c_str(), title, 0, MB_OK | MB_ERROR | MB_MOVEABLE);
+    RefuseInBox(dlg, ctx, IDS_INVALID_NAME);
     return;
   }
   if (nameExists(ctx, typed)) {

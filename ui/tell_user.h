@@ -3,7 +3,8 @@
 // that hears of it. Code that is not on that window's thread, or is in the middle of work it must
 // not stop, posts the text (UM_SHOW_ERROR) and never sends: the window shows the box when it next
 // reads its queue. The message line never carries a failure, it says what the program is doing.
-// What the user typed and the program refused is no failure: ui/input_refusal.h says why.
+// What the user typed and the program refused is no failure: ui/input_refusal.h says why (in
+// this box, of the error kind, when the refusal comes as the user confirms the entry).
 #pragma once
 
 #include <string_view>
