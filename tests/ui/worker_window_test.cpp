@@ -343,6 +343,20 @@ TEST_F(WorkerTasks, ATaskIsPostedInAndAnswersWithProgressAndOneResultOnlyByPosts
       {UM_DESELECT_ALL, [&] { return postedSelection(ctx()); }},
       {UM_RESET_PAYMENTS, [&] { return postedSelection(ctx()); }},
       {UM_CLEAR_CALCULATOR, [] { return MPARAM{}; }},
+      // A build and a rebuild, as a page turn hands them over: the lines made anew in the
+      // task's copy and the view filled or refreshed from them once it is swapped in.
+      {UM_BUILD_SCHEDULES,
+       [&] {
+         makeReadyLoan(10000, 12, 2);
+         ctx().scheduleViewCurrent = false;
+         return MPARAM{};
+       }},
+      {UM_BUILD_REPAYMENT,
+       [&] {
+         ctx().documents.loan->markRepaymentStale();
+         ctx().scheduleViewCurrent = false;
+         return MPARAM{};
+       }},
   };
   const std::thread::id here = std::this_thread::get_id();
   for (const auto& c : cases) {
