@@ -114,6 +114,12 @@ std::string SpinRangeReason(HWND spin) {
                       static_cast<int>(lower), static_cast<int>(upper));
 }
 
+void RefuseSpinValue(HWND spin) {
+  WinSetFocus(HWND_DESKTOP, spin);
+  WinAlarm(HWND_DESKTOP, WA_ERROR);
+  ShowRefusalReason(spin, SpinRangeReason(spin));
+}
+
 void SayWhySpinRefused(HWND dlg, USHORT id, USHORT code) {
   const HWND spin = WinWindowFromID(dlg, id);
   if (code == SPBN_REFUSEDKEY) ShowRefusalReason(spin, SpinRangeReason(spin));

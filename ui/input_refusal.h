@@ -22,6 +22,9 @@ void EndRefusal(HWND control);
 void RefuseInBox(HWND owner, const AppContext& ctx, ULONG reasonId);
 // The reason a numeric spin button gives for a refused value: the range its limits allow.
 std::string SpinRangeReason(HWND spin);
+// A spin button's value refused as the user confirms it: the focus there, the error sound and
+// the range it takes.
+void RefuseSpinValue(HWND spin);
 // A spin button's notification `code` from control `id` of `dlg`: a refused key says the range,
 // and leaving the spin button ends its reason.
 void SayWhySpinRefused(HWND dlg, USHORT id, USHORT code);

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/amount_text.h"
-#include "platform/win/alarm.h"
 #include "platform/win/dialog.h"
 #include "platform/win/entry_field.h"
 #include "platform/win/pm_queue.h"
@@ -229,9 +228,7 @@ void commitRatio(HWND dlg, AppContext& ctx, USHORT id) {
   LONG value = 0;
   if (!LONGFROMMR(WinSendDlgItemMsg(dlg, id, SPBM_QUERYVALUE, &value,
                                     MPFROM2SHORT(0, SPBQ_UPDATEIFVALID)))) {
-    WinAlarm(HWND_DESKTOP, WA_ERROR);
-    WinSetFocus(HWND_DESKTOP, WinWindowFromID(dlg, id));
-    ShowRefusalReason(WinWindowFromID(dlg, id), SpinRangeReason(WinWindowFromID(dlg, id)));
+    RefuseSpinValue(WinWindowFromID(dlg, id));
     return;
   }
   AffordabilityWorksheet& w = *ctx.documents.affordabilityWorksheet;
