@@ -21,7 +21,7 @@ namespace {
 bool handOver(const AppContext& ctx, ULONG task, MPARAM mp1) {
   const HWND worker = ctx.windows->workerWindow;
   const MPARAM view =
-      MPFROM2SHORT(ctx.windows->currentPageIndex == PAGE_SCHEDULE, ctx.scheduleViewCurrent);
+      MPFROM2SHORT(showsSchedule(ctx.windows->currentPageIndex), ctx.scheduleViewCurrent);
   return worker && WinPostMsg(worker, task, mp1, view);
 }
 
@@ -60,6 +60,10 @@ bool taskFinished(AppContext& ctx) {
     if (ctx.windows->tasksPending > 0) --ctx.windows->tasksPending;
   }
   return ctx.windows->tasksPending == 0;
+}
+
+bool showsSchedule(ULONG pageIndex) {
+  return pageIndex == PAGE_SCHEDULE || pageIndex == PAGE_CHART;
 }
 
 ULONG scheduleTaskFor(const Loan& loan, bool viewCurrent) {
