@@ -6,7 +6,6 @@
 #include "engine/loan.h"
 #include "platform/win/dialog.h"
 #include "platform/win/entry_field.h"
-#include "platform/win/notebook.h"
 #include "platform/win/pm_queue.h"
 #include "platform/win/pm_window.h"
 #include "print/disclosure_report.h"
@@ -17,6 +16,7 @@
 #include "ui/help_requests.h"
 #include "ui/input_refusal.h"
 #include "ui/internal_messages.h"
+#include "ui/notebook_pages.h"
 #include "ui/resource_text.h"
 #include "ui/shown_text.h"
 #include "ui/worker_tasks.h"
@@ -46,8 +46,7 @@ StringTable stringsOf(const AppContext& ctx) {
 }
 
 void setStatus(const AppContext& ctx, const std::string& text) {
-  WinSendMsg(ctx.notebook, BKM_SETSTATUSLINETEXT, MPFROMLONG(ctx.pageIds[PAGE_DISCLOSURE]),
-             MPFROMP(text.c_str()));
+  setPageStatus(ctx, PAGE_DISCLOSURE, text.c_str());
 }
 
 std::string shown(const AppContext& ctx, const std::string& figure) {
@@ -82,16 +81,16 @@ std::string statusOf(const AppContext& ctx, AprOutcome outcome, const Disclosure
   const std::string format = loadString(ctx.anchorBlock, ctx.resourceModule,
                                         disclosureProblemString(outcome), kLongTextSize);
   return filledText(format, {ShownFigureText(&ctx, prepaid, kPrepaidDecimals),
-                             ShownFigureText(&ctx, ctx.loan->amount, kPrepaidDecimals)});
+                             ShownFigureText(&ctx, ctx.documents.loan->amount, kPrepaidDecimals)});
 }
 
 // The figures of the loan with `prepaid`; empty, and the status says why, when it has none.
 void showDisclosure(HWND dlg, const AppContext& ctx, double prepaid) {
   AprDisclosure d;
-  const AprOutcome outcome = discloseLoan(*ctx.loan, prepaid, d);
+  const AprOutcome outcome = discloseLoan(*ctx.documents.loan, prepaid, d);
   DisclosureFigureTexts t;
   if (outcome == AprOutcome::kComputed)
-    t = disclosureTexts(d, ctx.loan->paymentFrequency, stringsOf(ctx));
+    t = disclosureTexts(d, ctx.documents.loan->paymentFrequency, stringsOf(ctx));
   showTexts(dlg, ctx, t);
   DisclosureState& state = *stateOf(dlg);
   state.status = statusOf(ctx, outcome, t, prepaid);
@@ -137,7 +136,7 @@ void setPrepaid(HWND dlg, const AppContext& ctx, double prepaid) {
 void initialise(HWND dlg, AppContext* ctx) {
   WinSetWindowPtr(dlg, 0, ctx);
   WinSetWindowPtr(dlg, kStateWord, new DisclosureState);
-  if (!ctx || !ctx->loan) return;
+  if (!ctx || !ctx->documents.loan) return;
   const HWND field = WinWindowFromID(dlg, IDC_PREPAID_CHARGES);
   WinSendMsg(field, EM_SETTEXTLIMIT, MPFROMSHORT(kPrepaidTypingLimit), nullptr);
   WinSetWindowPtr(field, 0, ctx);
@@ -175,7 +174,7 @@ MRESULT DisclosurePageProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     return WinDefDlgProc(hwnd, msg, mp1, mp2);
   }
   AppContext* ctx = contextOf(hwnd);
-  if (!ctx || !ctx->loan || !stateOf(hwnd)) return WinDefDlgProc(hwnd, msg, mp1, mp2);
+  if (!ctx || !ctx->documents.loan || !stateOf(hwnd)) return WinDefDlgProc(hwnd, msg, mp1, mp2);
   switch (msg) {
     case WM_CONTROL:
       control(hwnd, *ctx, SHORT1FROMMP(mp1), SHORT2FROMMP(mp1));

@@ -24,6 +24,7 @@
 #include "tests/print/pdf_reading.h"
 #include "ui/disclosure_page.h"
 #include "ui/internal_messages.h"
+#include "ui/main_window.h"
 #include "ui/page_index.h"
 #include "ui/worker_tasks.h"
 
@@ -84,7 +85,7 @@ class DisclosurePage : public test::PageTest {
     turnTo(PAGE_DISCLOSURE);
   }
   void readyLoan(const LoanCase& c) {
-    Loan& loan = *ctx().loan;
+    Loan& loan = *ctx().documents.loan;
     loan.setAmount(c.amount);
     loan.setAnnualRate(c.rate);
     loan.setPeriod(c.years, 0);
@@ -94,11 +95,11 @@ class DisclosurePage : public test::PageTest {
   }
   std::string saved(const std::string& name) {
     const std::string file = pathIn(name);
-    EXPECT_TRUE(
-        SaveDocuments(file.c_str(),
-                      {*ctx().loan, *ctx().affordabilityWorksheet, *ctx().vulnerabilityWorksheet},
-                      "Kavro")
-            .ok());
+    EXPECT_TRUE(SaveDocuments(file.c_str(),
+                              {*ctx().documents.loan, *ctx().documents.affordabilityWorksheet,
+                               *ctx().documents.vulnerabilityWorksheet},
+                              "Kavro")
+                    .ok());
     return file;
   }
   // The payment runs as the page shows them, in kavro-cli's words.
@@ -122,12 +123,12 @@ class DisclosurePage : public test::PageTest {
   }
   std::string reportText(double prepaid, int width) {
     TextStream stream;
-    WriteDisclosureReport(*ctx().loan, prepaid, stream, {ctx().anchorBlock, ctx().resourceModule},
-                          width);
+    WriteDisclosureReport(*ctx().documents.loan, prepaid, stream,
+                          {ctx().anchorBlock, ctx().resourceModule}, width);
     return stream.text();
   }
   void printPage() {
-    WinSendMsg(ctx().clientWindow, WM_COMMAND, MPFROMSHORT(IDM_FILE_PRINT),
+    WinSendMsg(mainWindowOf(ctx()), WM_COMMAND, MPFROMSHORT(IDM_FILE_PRINT),
                MPFROM2SHORT(CMDSRC_MENU, FALSE));
     dispatchPosted();
     ASSERT_TRUE(waitForTasks());
@@ -154,7 +155,7 @@ TEST_F(DisclosurePage, ShowsWhatKavroCliAprGivesForTheSameLoan) {
     EXPECT_EQ(shownRuns(), cli.runs) << c.name;
     EXPECT_EQ(pageStatus(), "The disclosure of the solved loan, by the actuarial method.")
         << c.name;
-    EXPECT_FALSE(ctx().loan->changed) << c.name << ": the charges are not the loan's";
+    EXPECT_FALSE(ctx().documents.loan->changed) << c.name << ": the charges are not the loan's";
   }
 }
 
@@ -241,7 +242,7 @@ TEST_F(DisclosurePage, TheChargesAreNotStoredAndGoWithTheirLoan) {
   EXPECT_EQ(fileBytes(saved("with")), without);
   EXPECT_EQ(text(IDC_PREPAID_NOT_STORED), "The prepaid charges are not stored with the loan.");
 
-  ctx().fileName = pathIn("without");
+  ctx().documents.fileName = pathIn("without");
   ASSERT_TRUE(postWorkerTask(ctx(), UM_LOAD));
   ASSERT_TRUE(waitForTasks());
   dispatchPosted();
@@ -268,7 +269,7 @@ TEST_F(DisclosurePage, FilePrintPrintsTheDisclosureThroughTheDriverAndTheLinePri
   setup.useDriver = 1;
   savePrintSetup(*ctx().profile, setup);
   ctx().profile->WriteKey(kFilesKey, files.c_str(), static_cast<ULONG>(files.size() + 1));
-  ctx().loanPrinter.setQueueName(kPdfQueueName);
+  ctx().documents.loanPrinter.setQueueName(kPdfQueueName);
   printPage();
   std::vector<std::string> printed;
   for (const auto& e : std::filesystem::directory_iterator(files))
