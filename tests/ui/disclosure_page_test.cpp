@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/date.h"
 #include "engine/loan.h"
 #include "engine/solver.h"
 #include "page_fixture.h"
@@ -64,15 +65,19 @@ struct LoanCase {
   double amount, rate;
   int years;
   double balloon;
-  const char* typed;    // into the prepaid charges field; nullptr: left at 0
-  const char* prepaid;  // kavro-cli's --prepaid; nullptr: none
+  const char* typed;               // into the prepaid charges field; nullptr: left at 0
+  const char* prepaid;             // kavro-cli's --prepaid; nullptr: none
+  const char* loanDate = nullptr;  // with the first payment; nullptr: the program's own dates
+  const char* firstPayment = nullptr;
 };
 
 const LoanCase kLoanCases[] = {
     {"no prepaid charges", 10000, 12, 1, 0, nullptr, nullptr},
     {"points and fees", 10000, 12, 1, 0, "250", "250"},
     {"a mortgage, grouped with cents", 200000, 6.5, 30, 0, "$4,000.50", "4000.50"},
-    {"a balloon: three runs", 25000, 7, 5, 5000, "1,500", "1500"},
+    {"a balloon: a run of its own", 25000, 7, 5, 5000, "1,500", "1500"},
+    // Two and a half months to the first payment: a fraction of a period, odd-days interest.
+    {"a long first period", 10000, 9, 2, 0, "300", "300", "01/01/1996", "03/15/1996"},
 };
 
 class DisclosurePage : public test::PageTest {
@@ -90,6 +95,10 @@ class DisclosurePage : public test::PageTest {
     loan.setAnnualRate(c.rate);
     loan.setPeriod(c.years, 0);
     if (c.balloon > 0) loan.setBalloon(c.balloon);
+    if (c.loanDate) {
+      loan.setLoanDate(Date(c.loanDate));
+      loan.setFirstPaymentDate(Date(c.firstPayment));
+    }
     ASSERT_TRUE(solvePayment(loan)) << c.name;
     loan.changed = false;
   }
