@@ -77,6 +77,8 @@ void applyTaskResult(AppContext& ctx, MPARAM param) {
   if (r.deselect) deselectAllRecords(ctx);
   updateView(ctx, r);
   if (r.showStatus) showStatus(ctx);
+  if (const HWND schedule = ctx.pageWindows[PAGE_SCHEDULE])
+    WinSendMsg(schedule, UM_SCHEDULE_SHOWN, nullptr, nullptr);
   // No record points at the former lines, which `r.loan` now holds: the worker reuses them.
   if (r.loan) handBack(ctx, std::move(r.loan));
 }
