@@ -387,7 +387,7 @@ void sizePage(AppContext& ctx, MPARAM mp2) {
   for (HWND button : pageState.viewButtons) {
     char text[kLongTextSize] = {};
     WinQueryWindowText(button, sizeof text, text);
-    const LONG width = titleColumnWidth(text, pageState.charWidth) + 3 * line;
+    const LONG width = titleColumnWidth(text, pageState.charWidth) + 2 * line;
     WinSetWindowPos(button, NULLHANDLE, x, pageState.height - choiceHeight + 2, width, line + 4,
                     SWP_SIZE | SWP_MOVE);
     x += width + pageState.charWidth;

@@ -322,7 +322,7 @@ std::vector<StringEntry> moduleStrings() {
       {765, "Orig. Interest"},
       {766, "Orig. Sum of Int."},
       {767, "Orig. Balance"},
-      {768, "Original loan: edit payments in the Planned Repayment or Both view."},
+      {768, "The original loan is not edited: use Planned or Both."},
       {769, "No payment is edited: the planned repayment is the original loan."},
       {770, "Paid off 1 payment earlier, on %s"},
       {771, "Paid off %s payments earlier, on %s"},

@@ -335,7 +335,7 @@ std::vector<StringEntry> moduleStrings() {
       {765, "Intérêts init."},
       {766, "Cumul int. init."},
       {767, "Solde init."},
-      {768, "Prêt initial : modifiez les échéances dans la vue prévue ou les deux."},
+      {768, "Le prêt initial ne se modifie pas : vue prévue ou les deux."},
       {769, "Aucune échéance modifiée : le remboursement prévu est le prêt initial."},
       {770, "Remboursé 1 échéance plus tôt, le %s"},
       {771, "Remboursé %s échéances plus tôt, le %s"},

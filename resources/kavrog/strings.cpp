@@ -332,7 +332,7 @@ std::vector<StringEntry> moduleStrings() {
       {765, "Urspr. Zinsen"},
       {766, "Urspr. Zinsen kum."},
       {767, "Urspr. Restschuld"},
-      {768, "Ursprüngliches Darlehen: Raten in Geplante Rückzahlung oder Beides ändern."},
+      {768, "Das Original wird nicht geändert: Geplante oder Beides."},
       {769, "Keine Rate geändert: die geplante Rückzahlung ist das ursprüngliche Darlehen."},
       {770, "1 Rate früher abbezahlt, am %s"},
       {771, "%s Raten früher abbezahlt, am %s"},

@@ -277,6 +277,25 @@ const StringCase kStrings[] = {
     {680, "Exported to %s."},
     {681, "Export"},
     {682, "Exporting..."},
+    // the schedule page's views and the summary under its table
+    {760, "~Planned Repayment"},
+    {761, "~Original Loan"},
+    {762, "~Both"},
+    {763, "Planned Repayment and Original Loan Schedules"},
+    {764, "Orig. Payment"},
+    {765, "Orig. Interest"},
+    {766, "Orig. Sum of Int."},
+    {767, "Orig. Balance"},
+    {768, "The original loan is not edited: use Planned or Both."},
+    {769, "No payment is edited: the planned repayment is the original loan."},
+    {770, "Paid off 1 payment earlier, on %s"},
+    {771, "Paid off %s payments earlier, on %s"},
+    {772, "Paid off 1 payment later, on %s"},
+    {773, "Paid off %s payments later, on %s"},
+    {774, "Paid off with as many payments, on %s"},
+    {775, "%s; %s less interest."},
+    {776, "%s; %s more interest."},
+    {777, "%s; the same interest."},
 };
 
 constexpr ULONG kTableEnd = 1024;  // ids 0 to 1023 in 64 bundles of 16

@@ -23,6 +23,7 @@
 #include "ui/page_index.h"
 #include "ui/program.h"
 #include "worked_household.h"
+#include "resources/kavrod.h"
 #include "worked_loan.h"
 
 namespace {
@@ -74,7 +75,12 @@ class PictureRun {
     if (options_.bare) return written;
     EditPaymentsAnswerer answerer;
     if (!editWorkedSchedule(session_, answerer, problem)) return fail(problem);
-    return save("schedule-edited") && written;
+    written = save("schedule-edited") && written;
+    if (!showScheduleView(session_, IDC_VIEW_BOTH, problem)) return fail(problem);
+    written = save("schedule-both") && written;
+    if (!showScheduleView(session_, IDC_VIEW_ORIGINAL, problem)) return fail(problem);
+    written = save("schedule-original") && written;
+    return showScheduleView(session_, IDC_VIEW_PLANNED, problem) ? written : fail(problem);
   }
 
   bool session() {
