@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/loan.h"
+#include "engine/solver.h"
 
 namespace {
 
@@ -28,8 +29,8 @@ std::optional<RepaymentChange> repaymentChange(const Loan& loan) {
       if (!showsAsZero(line->column[kOriginalPayment])) change.originalPayoff = line;
       if (!showsAsZero(line->column[kPlannedPayment])) change.plannedPayoff = line;
     } else if (line->kind == kTotalLine) {
-      change.originalInterest = line->column[kOriginalInterestSum];
-      change.plannedInterest = line->column[kPlannedInterestSum];
+      change.originalInterest = roundTo(line->column[kOriginalInterestSum], 2);
+      change.plannedInterest = roundTo(line->column[kPlannedInterestSum], 2);
       return change;
     }
   }

@@ -17,7 +17,8 @@ struct RepaymentChange {
   // none does.
   const ScheduleLine* originalPayoff = nullptr;
   const ScheduleLine* plannedPayoff = nullptr;
-  // The total line's interest of each schedule.
+  // The total line's interest of each schedule, to the cent as the line shows it, so that the
+  // difference is the one between the figures shown.
   double originalInterest = 0;
   double plannedInterest = 0;
 

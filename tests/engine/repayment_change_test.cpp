@@ -5,12 +5,14 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/amount_text.h"
 #include "engine/loan.h"
 #include "engine/schedule.h"
 #include "engine/solver.h"
 
 namespace {
 
+// Rounding stays the default, none: the sums carry fractions of a cent that the lines do not show.
 Loan solvedLoan(double amount, double rate, int years) {
   Date::setFormat(2);
   Loan loan;
@@ -96,9 +98,12 @@ TEST(RepaymentChange, FiguresAreTheTwoSchedules) {
     EXPECT_EQ(change->paymentsMoved(), planned->paymentNumber - original->paymentNumber) << c.name;
     EXPECT_EQ(change->paymentsMoved() < 0, c.moves == Moves::kEarlier) << c.name;
 
+    // As the Total line shows them.
     const ScheduleLine& total = *loan.lines.last;
-    EXPECT_EQ(change->originalInterest, total.column[kOriginalInterestSum]) << c.name;
-    EXPECT_EQ(change->plannedInterest, total.column[kPlannedInterestSum]) << c.name;
+    EXPECT_DOUBLE_EQ(change->originalInterest, parseAmount(total.columnText[kOriginalInterestSum]))
+        << c.name;
+    EXPECT_DOUBLE_EQ(change->plannedInterest, parseAmount(total.columnText[kPlannedInterestSum]))
+        << c.name;
     const double added = change->interestAdded();
     switch (c.interest) {
       case Interest::kLess:
