@@ -322,6 +322,8 @@ void showSummary(const AppContext& ctx) {
   const std::string text =
       ScheduleSummaryText(ctx.anchorBlock, ctx.resourceModule, ModuleFigureMarks(ctx), *ctx.loan);
   WinSetWindowText(pageState.summary, text.c_str());
+  // With nothing to say it is not there, for assistive technology neither.
+  WinShowWindow(pageState.summary, !text.empty());
 }
 
 void createViewControls(AppContext& ctx, HWND page) {
@@ -336,8 +338,8 @@ void createViewControls(AppContext& ctx, HWND page) {
   }
   // Its group ends the buttons'.
   pageState.summary =
-      WinCreateWindow(page, WC_STATIC, "", WS_VISIBLE | WS_GROUP | SS_TEXT | DT_LEFT | DT_WORDBREAK,
-                      0, 0, 0, 0, page, HWND_BOTTOM, IDC_SCHEDULE_SUMMARY, nullptr, nullptr);
+      WinCreateWindow(page, WC_STATIC, "", WS_GROUP | SS_TEXT | DT_LEFT | DT_WORDBREAK, 0, 0, 0, 0,
+                      page, HWND_BOTTOM, IDC_SCHEDULE_SUMMARY, nullptr, nullptr);
   setFont(pageState.summary);
   WinSendMsg(pageState.viewButtons[0], BM_SETCHECK, MPFROMSHORT(TRUE), nullptr);
 }
