@@ -3,6 +3,7 @@
 // page's Edit command and the Edit Payments dialog, and what the page shows checked against
 // `kavro-cli schedule` for the same loan file.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
@@ -455,6 +456,37 @@ TEST_P(ScheduleViews, TheOriginalViewEditsNothingAndSaysWhy) {
   }
   EXPECT_NE(findEdit(*ctx().loan, 5), nullptr);
   EXPECT_NE(findEdit(*ctx().loan, 6), nullptr);
+}
+
+// Assistive technology reads the views as radio buttons named by their texts and the summary as
+// its text; while there is nothing to compare, the summary is not there.
+TEST_P(ScheduleViews, AssistiveTechnologyReadsTheViewsAndTheSummary) {
+  const auto read = [](HWND hwnd) {
+    return QAccessible::queryAccessibleInterface(test::widgetOf(hwnd));
+  };
+  turnTo(PAGE_SCHEDULE);
+  ASSERT_TRUE(waitForTasks());
+  QAccessibleInterface* summaryRead = read(pageItem(IDC_SCHEDULE_SUMMARY));
+  ASSERT_NE(summaryRead, nullptr);
+  EXPECT_TRUE(summaryRead->state().invisible) << "no schedule, no summary";
+  for (const auto& [button, id] : {std::pair{IDC_VIEW_PLANNED, IDS_VIEW_PLANNED},
+                                   {IDC_VIEW_ORIGINAL, IDS_VIEW_ORIGINAL},
+                                   {IDC_VIEW_BOTH, IDS_VIEW_BOTH}}) {
+    QAccessibleInterface* radio = read(pageItem(button));
+    ASSERT_NE(radio, nullptr) << button;
+    EXPECT_EQ(radio->role(), QAccessible::RadioButton) << button;
+    std::string name = text(id);
+    name.erase(name.find('~'), 1);
+    EXPECT_EQ(radio->text(QAccessible::Name).toStdString(), name) << button;
+    EXPECT_EQ(radio->state().checked, button == IDC_VIEW_PLANNED) << button;
+  }
+  openSchedule(10000, 12, 1);
+  editPayment(3, IDC_PAYMENT_X2, nullptr, nullptr);
+  summaryRead = read(pageItem(IDC_SCHEDULE_SUMMARY));
+  EXPECT_FALSE(summaryRead->state().invisible);
+  EXPECT_EQ(summaryRead->role(), QAccessible::StaticText);
+  EXPECT_EQ(summaryRead->text(QAccessible::Name).toStdString(), summary());
+  EXPECT_FALSE(summary().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Modules, ScheduleViews, ::testing::Values("/E", "/F", "/G"),
