@@ -22,6 +22,7 @@
 #include "engine/amount_text.h"
 #include "engine/loan.h"
 #include "engine/schedule.h"
+#include "engine/solver.h"
 #include "platform/resource/resource_access.h"
 #include "platform/win/button.h"
 #include "platform/win/container.h"
@@ -36,6 +37,7 @@
 #include "ui/page_index.h"
 #include "ui/resource_text.h"
 #include "ui/schedule_page.h"
+#include "ui/schedule_summary.h"
 #include "ui/schedule_view.h"
 
 namespace {
@@ -487,6 +489,44 @@ TEST_P(ScheduleViews, AssistiveTechnologyReadsTheViewsAndTheSummary) {
   EXPECT_EQ(summaryRead->role(), QAccessible::StaticText);
   EXPECT_EQ(summaryRead->text(QAccessible::Name).toStdString(), summary());
   EXPECT_FALSE(summary().empty());
+}
+
+// The schedules this program builds end together (the last line settles both), so a plan paid
+// off after the original is only ever read from lines such as these: the original's payoff moved
+// before payments the planned repayment still pays.
+TEST_P(ScheduleViews, APayoffAfterTheOriginalsCountsThePaymentsItAdds) {
+  Loan loan;
+  loan.setAmount(10000);
+  loan.setAnnualRate(12);
+  loan.setPeriod(1, 0);
+  ASSERT_TRUE(solvePayment(loan));
+  ASSERT_TRUE(buildSchedules(loan));
+  PaymentEdit edit;
+  edit.paymentNumber = 4;
+  edit.kind = kEditPaymentX1;
+  edit.lateCharge = 1;
+  appendEditCopy(loan, edit);
+  ASSERT_TRUE(rebuildRepayment(loan));
+  const ScheduleLine& total = *loan.lines.last;
+  const std::string added = amountText(parseAmount(total.columnText[kPlannedInterestSum]) -
+                                           parseAmount(total.columnText[kOriginalInterestSum]),
+                                       2);
+  std::string lastDate;
+  for (const auto& [moved, id] : {std::pair{1, IDS_SUMMARY_LATER_ONE}, {2, IDS_SUMMARY_LATER}}) {
+    SCOPED_TRACE(moved);
+    for (ScheduleLine* line = loan.lines.first; line; line = line->next)
+      if (line->kind == kPaymentLine && line->paymentNumber > 12 - moved) {
+        line->column[kOriginalPayment] = 0;
+        lastDate = line->dateText;
+      }
+    const std::string part =
+        moved == 1
+            ? formatString(ctx().anchorBlock, ctx().resourceModule, id, lastDate.c_str())
+            : formatString(ctx().anchorBlock, ctx().resourceModule, id, "2", lastDate.c_str());
+    EXPECT_EQ(ScheduleSummaryText(ctx().anchorBlock, ctx().resourceModule, marks(), loan),
+              formatString(ctx().anchorBlock, ctx().resourceModule, IDS_SUMMARY_MORE_INTEREST,
+                           part.c_str(), LocalFigureText(added, marks()).c_str()));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modules, ScheduleViews, ::testing::Values("/E", "/F", "/G"),
