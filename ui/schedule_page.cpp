@@ -1,6 +1,7 @@
 #include "ui/schedule_page.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <cstring>
 #include <memory>
@@ -60,7 +61,7 @@ struct ColumnRow {
 };
 
 // The planned columns come first, in the places they have always had; the original loan's
-// follow them, hidden but in the planned view.
+// follow them and are hidden in the planned view.
 const ColumnRow kColumns[kColumnCount] = {
     {IDS_COLUMN_DATE, 0, CFA_CENTER, offsetof(ScheduleRecord, dateText), ColumnWidth::kDate,
      ColumnSet::kEvery},
