@@ -491,7 +491,7 @@ inline constexpr std::uint16_t IDC_VIEW_BOTH = 1603;
 inline constexpr std::uint16_t IDC_SCHEDULE_SUMMARY = 1604;
 inline constexpr std::uint16_t HELP_SCHEDULE_VIEWS = 1601;
 inline constexpr std::uint16_t HELP_SCHEDULE_SUMMARY = 1604;
-inline constexpr std::uint16_t IDS_VIEW_PLANNED = 760;   // "~Planned Repayment"
+inline constexpr std::uint16_t IDS_VIEW_PLANNED = 760;   // "Planned ~Repayment"
 inline constexpr std::uint16_t IDS_VIEW_ORIGINAL = 761;  // "~Original Loan"
 inline constexpr std::uint16_t IDS_VIEW_BOTH = 762;      // "~Both"
 // The container's title in the original loan's view and in the side-by-side view.
@@ -515,3 +515,25 @@ inline constexpr std::uint16_t IDS_SUMMARY_SAME_PAYOFF = 774;   // "Paid off wit
 inline constexpr std::uint16_t IDS_SUMMARY_LESS_INTEREST = 775;  // "%s; %s less interest."
 inline constexpr std::uint16_t IDS_SUMMARY_MORE_INTEREST = 776;  // "%s; %s more interest."
 inline constexpr std::uint16_t IDS_SUMMARY_SAME_INTEREST = 777;  // "%s; the same interest."
+
+// The chart page: dialog 1500, its help subtable and panel, its tab and texts.
+inline constexpr std::uint16_t DLG_CHART = 1500;
+inline constexpr std::uint16_t IDC_CHART = 1501;  // the chart control; its text names it
+inline constexpr std::uint16_t HELPSUB_CHART = 4110;
+inline constexpr std::uint16_t HELP_CHART_PAGE = 1500;
+inline constexpr std::uint16_t IDS_TAB_CHART = 113;
+// The legend's series and the axes' titles.
+inline constexpr std::uint16_t IDS_CHART_ORIGINAL = 810;
+inline constexpr std::uint16_t IDS_CHART_PLANNED = 811;
+inline constexpr std::uint16_t IDS_CHART_INTEREST = 812;
+inline constexpr std::uint16_t IDS_CHART_PRINCIPAL = 813;
+inline constexpr std::uint16_t IDS_CHART_DATE_TITLE = 814;
+inline constexpr std::uint16_t IDS_CHART_BALANCE_TITLE = 815;
+inline constexpr std::uint16_t IDS_CHART_YEAR_TITLE = 816;
+// What the chart shows, in words: the count of payments, the first and last payment dates, the
+// first and last years, each in place of a "%s" in that order.
+inline constexpr std::uint16_t IDS_CHART_DESCRIPTION = 817;
+inline constexpr std::uint16_t IDS_CHART_NO_SCHEDULE = 818;  // ... when there is nothing to draw
+inline constexpr std::uint16_t IDS_CHART_NO_LINE_PRINTER = 819;
+// Follows the description: the schedule page is the chart's table.
+inline constexpr std::uint16_t IDS_CHART_TABLE_NOTE = 820;

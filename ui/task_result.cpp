@@ -79,6 +79,9 @@ void applyTaskResult(AppContext& ctx, MPARAM param) {
   if (r.showStatus) showStatus(ctx);
   if (const HWND schedule = ctx.pageWindows[PAGE_SCHEDULE])
     WinSendMsg(schedule, UM_SCHEDULE_SHOWN, nullptr, nullptr);
+  // The chart on top draws the loan it now has.
+  if (r.loan && ctx.currentPageIndex == PAGE_CHART && ctx.pageWindows[PAGE_CHART])
+    WinSendMsg(ctx.pageWindows[PAGE_CHART], UM_RELOAD, nullptr, nullptr);
   // No record points at the former lines, which `r.loan` now holds: the worker reuses them.
   if (r.loan) handBack(ctx, std::move(r.loan));
 }

@@ -324,8 +324,8 @@ std::vector<StringEntry> moduleStrings() {
       {681, "Exportieren"},
       {682, "Exportieren..."},
       // the schedule page's views and the summary under its table
-      {760, "~Geplante Rückzahlung"},
-      {761, "~Ursprüngliches Darlehen"},
+      {760, "Ge~plante Rückzahlung"},
+      {761, "Ur~sprüngliches Darlehen"},
       {762, "~Beides"},
       {763, "Geplante Rückzahlung und ursprünglicher Tilgungsplan nebeneinander"},
       {764, "Urspr. Rate"},
@@ -342,5 +342,26 @@ std::vector<StringEntry> moduleStrings() {
       {775, "%s; %s weniger Zinsen."},
       {776, "%s; %s mehr Zinsen."},
       {777, "%s; gleiche Zinsen."},
+      // the chart page
+      {113, "D~iagramm"},
+      {810, "Ursprünglicher Kredit"},
+      {811, "Geplante Rückzahlung"},
+      {812, "Zinsen"},
+      {813, "Tilgung"},
+      {814, "Jahr"},
+      {815, "Restschuld"},
+      {816, "Gezahlt pro Jahr"},
+      {817,
+       "Die Restschuld des ursprünglichen Kredits und der geplanten Rückzahlung nach jeder der %s "
+       "Zahlungen vom %s bis %s sowie Zinsen und Tilgung der geplanten Rückzahlung in jedem "
+       "Kalenderjahr von %s bis %s."},
+      {818,
+       "Noch kein Diagramm: Der Kredit auf der Seite Rechner ist noch nicht vollständig berechnet "
+       "und hat daher keinen Tilgungsplan zum Zeichnen."},
+      {819,
+       "Der Zeilendrucker druckt nur Text und kann das Diagramm nicht zeichnen. Antworten Sie zum "
+       "Drucken auf der Seite Optionen auf „Druckertreiber verwenden?“ mit Ja; der Tilgungsplan "
+       "druckt dieselben Zahlen auf dem Zeilendrucker."},
+      {820, "Die Seite Tilgungsplan zeigt dieselben Zahlen als Tabelle."},
   };
 }

@@ -321,7 +321,7 @@ TEST_P(ScheduleViews, EachViewShowsTheCommandLinesLines) {
 }
 
 // Alt with a view's mnemonic chooses it while the table has the focus; no mnemonic is another
-// view's or an action bar menu's.
+// view's, an action bar menu's or a notebook tab's.
 TEST_P(ScheduleViews, MnemonicsChooseTheViewsFromTheTable) {
   openSchedule(10000, 12, 1);
   std::set<QChar> taken;
@@ -329,6 +329,10 @@ TEST_P(ScheduleViews, MnemonicsChooseTheViewsFromTheTable) {
     if (const int at = a->text().indexOf('&'); at >= 0 && a->menu())
       taken.insert(a->text().at(at + 1).toLower());
   ASSERT_FALSE(taken.empty()) << "the action bar's menus have mnemonics";
+  // The notebook's tab texts mark letters too.
+  for (ULONG tab = IDS_TAB_WELCOME; tab <= IDS_TAB_CHART; ++tab)
+    if (const QString t = QString::fromStdString(text(tab)); t.indexOf('~') >= 0)
+      taken.insert(t.at(t.indexOf('~') + 1).toLower());
   for (const ViewCase& v : {kViewCases[2], kViewCases[1], kViewCases[0]}) {
     SCOPED_TRACE(v.button);
     char label[64] = {};
