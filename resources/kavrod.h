@@ -505,12 +505,14 @@ inline constexpr std::uint16_t IDS_COLUMN_ORIGINAL_BALANCE = 767;       // "Orig
 // Why the original loan's view edits nothing.
 inline constexpr std::uint16_t IDS_ORIGINAL_NOT_EDITED = 768;
 // The summary: the payoff part, with the count of payments and the date as texts ...
-inline constexpr std::uint16_t IDS_SUMMARY_UNEDITED = 769;      // "No payment is edited: ..."
-inline constexpr std::uint16_t IDS_SUMMARY_EARLIER_ONE = 770;   // "Paid off 1 payment earlier, on %s"
-inline constexpr std::uint16_t IDS_SUMMARY_EARLIER = 771;       // "Paid off %s payments earlier, on %s"
-inline constexpr std::uint16_t IDS_SUMMARY_LATER_ONE = 772;     // "Paid off 1 payment later, on %s"
-inline constexpr std::uint16_t IDS_SUMMARY_LATER = 773;         // "Paid off %s payments later, on %s"
-inline constexpr std::uint16_t IDS_SUMMARY_SAME_PAYOFF = 774;   // "Paid off with as many payments, on %s"
+inline constexpr std::uint16_t IDS_SUMMARY_UNEDITED = 769;  // "No payment is edited: ..."
+inline constexpr std::uint16_t IDS_SUMMARY_EARLIER_ONE =
+    770;                                                   // "Paid off 1 payment earlier, on %s"
+inline constexpr std::uint16_t IDS_SUMMARY_EARLIER = 771;  // "Paid off %s payments earlier, on %s"
+inline constexpr std::uint16_t IDS_SUMMARY_LATER_ONE = 772;  // "Paid off 1 payment later, on %s"
+inline constexpr std::uint16_t IDS_SUMMARY_LATER = 773;      // "Paid off %s payments later, on %s"
+inline constexpr std::uint16_t IDS_SUMMARY_SAME_PAYOFF =
+    774;  // "Paid off with as many payments, on %s"
 // ... then the interest part after it: the payoff part, and the amount.
 inline constexpr std::uint16_t IDS_SUMMARY_LESS_INTEREST = 775;  // "%s; %s less interest."
 inline constexpr std::uint16_t IDS_SUMMARY_MORE_INTEREST = 776;  // "%s; %s more interest."

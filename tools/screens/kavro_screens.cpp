@@ -17,13 +17,13 @@
 #include "platform/win/message_box.h"
 #include "platform/win/pm_queue.h"
 #include "platform/win/pm_window.h"
+#include "resources/kavrod.h"
 #include "screen_options.h"
 #include "screen_session.h"
 #include "ui/app_context.h"
 #include "ui/page_index.h"
 #include "ui/program.h"
 #include "worked_household.h"
-#include "resources/kavrod.h"
 #include "worked_loan.h"
 
 namespace {
