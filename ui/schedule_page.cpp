@@ -35,6 +35,8 @@
 #include "ui/figure_marks.h"
 #include "ui/help_requests.h"
 #include "ui/internal_messages.h"
+#include "ui/main_window.h"
+#include "ui/notebook_pages.h"
 #include "ui/page_index.h"
 #include "ui/resource_text.h"
 #include "ui/schedule_summary.h"
@@ -154,6 +156,8 @@ struct SchedulePageState {
   // The buttons' mnemonics, lower case (0 for none).
   char mnemonics[std::size(kViews)] = {};
   HWND summary = NULLHANDLE;
+  // Not found by its id, which the popup menu, a child of the page too, shares.
+  HWND container = NULLHANDLE;
 };
 SchedulePageState pageState;
 
@@ -258,23 +262,22 @@ char mnemonicIn(const std::string& text) {
   return static_cast<char>(std::tolower(static_cast<unsigned char>(text[at + 1])));
 }
 
-void setPageStatus(const AppContext& ctx, ULONG id) {
+void showPageStatus(const AppContext& ctx, ULONG id) {
   const std::string status = loadString(ctx.anchorBlock, ctx.resourceModule, id);
-  WinSendMsg(ctx.notebook, BKM_SETSTATUSLINETEXT, MPFROMLONG(ctx.pageIds[PAGE_SCHEDULE]),
-             MPFROMP(status.c_str()));
+  setPageStatus(ctx, PAGE_SCHEDULE, status.c_str());
 }
 
 // In the original loan's view the status says why payments are not edited there.
 void showViewStatus(const AppContext& ctx) {
   if (pageState.view == ScheduleViewChoice::kOriginal)
-    setPageStatus(ctx, IDS_ORIGINAL_NOT_EDITED);
+    showPageStatus(ctx, IDS_ORIGINAL_NOT_EDITED);
   else
-    setPageStatus(ctx, ctx.scheduleViewCurrent ? IDS_ALL_VALUES_VALID : IDS_NEEDS_RECALCULATION);
+    showPageStatus(ctx, ctx.scheduleViewCurrent ? IDS_ALL_VALUES_VALID : IDS_NEEDS_RECALCULATION);
 }
 
 // The columns of the view shown, the others hidden, titled for the view.
 void showViewColumns(AppContext& ctx) {
-  const HWND cnr = ctx.scheduleContainer;
+  const HWND cnr = scheduleContainerOf(ctx);
   const bool beside = pageState.view == ScheduleViewChoice::kBoth;
   PFIELDINFO f = nullptr;
   columnWidthAt(cnr, &f, CMA_FIRST);
@@ -320,8 +323,8 @@ bool chooseViewByKey(AppContext& ctx, MPARAM mp1, MPARAM mp2) {
 }
 
 void showSummary(const AppContext& ctx) {
-  const std::string text =
-      ScheduleSummaryText(ctx.anchorBlock, ctx.resourceModule, ModuleFigureMarks(ctx), *ctx.loan);
+  const std::string text = ScheduleSummaryText(ctx.anchorBlock, ctx.resourceModule,
+                                               ModuleFigureMarks(ctx), *ctx.documents.loan);
   WinSetWindowText(pageState.summary, text.c_str());
   // With nothing to say it is not there, for assistive technology neither.
   WinShowWindow(pageState.summary, !text.empty());
@@ -348,21 +351,22 @@ void createViewControls(AppContext& ctx, HWND page) {
 MRESULT createPage(HWND hwnd, AppContext* ctx) {
   if (!ctx) return MRFROMLONG(TRUE);
   WinSetWindowPtr(hwnd, 0, ctx);
-  ctx->pageWindows[PAGE_SCHEDULE] = hwnd;
+  notePageWindow(*ctx, PAGE_SCHEDULE, hwnd);
   pageState = SchedulePageState{};
   // Not visible until the first WM_SIZE gives it the page's size.
-  ctx->scheduleContainer = WinCreateWindow(
+  const HWND cnr = WinCreateWindow(
       hwnd, WC_CONTAINER, "", CCS_EXTENDSEL | CCS_AUTOPOSITION | CCS_READONLY | CCS_MINIRECORDCORE,
       0, 0, 0, 0, hwnd, HWND_TOP, ID_SCHEDULE_CONTAINER, nullptr, nullptr);
-  if (!ctx->scheduleContainer) return MRFROMLONG(TRUE);
-  setUpContainer(*ctx, ctx->scheduleContainer);
+  if (!cnr) return MRFROMLONG(TRUE);
+  pageState.container = cnr;
+  setUpContainer(*ctx, cnr);
   createViewControls(*ctx, hwnd);
   showSummary(*ctx);
   return nullptr;
 }
 
 void placeSplitBar(AppContext& ctx) {
-  const HWND cnr = ctx.scheduleContainer;
+  const HWND cnr = scheduleContainerOf(ctx);
   PFIELDINFO f = nullptr;
   const LONG first = columnWidthAt(cnr, &f, CMA_FIRST);
   if (!f) return;
@@ -395,8 +399,8 @@ void sizePage(AppContext& ctx, MPARAM mp2) {
                     SWP_SIZE | SWP_MOVE);
     x += width + pageState.charWidth;
   }
-  WinSetWindowPos(ctx.scheduleContainer, NULLHANDLE, 0, summaryHeight, pageState.width, tableHeight,
-                  SWP_SIZE | SWP_MOVE | SWP_SHOW);
+  WinSetWindowPos(scheduleContainerOf(ctx), NULLHANDLE, 0, summaryHeight, pageState.width,
+                  tableHeight, SWP_SIZE | SWP_MOVE | SWP_SHOW);
   WinSetWindowPos(pageState.summary, NULLHANDLE, kPageMargin, 2,
                   std::max<LONG>(0, pageState.width - 2 * kPageMargin), summaryHeight - 4,
                   SWP_SIZE | SWP_MOVE);
@@ -412,7 +416,7 @@ bool isRecord(MRESULT r) {
 void noPaymentSelected(const AppContext& ctx) {
   const std::string message =
       loadString(ctx.anchorBlock, ctx.resourceModule, IDS_NO_PAYMENT_SELECTED, kLongTextSize);
-  WinMessageBox(HWND_DESKTOP, ctx.clientWindow, message.c_str(), ctx.appTitle.c_str(), 0,
+  WinMessageBox(HWND_DESKTOP, mainWindowOf(ctx), message.c_str(), ctx.appTitle.c_str(), 0,
                 MB_OK | MB_INFORMATION | MB_MOVEABLE);
 }
 
@@ -466,7 +470,7 @@ void editAndPost(AppContext& ctx, HWND page, std::unique_ptr<PaymentEdit> edit, 
 // The original loan is what the solve gives; its view edits nothing and says so.
 bool editsInThisView(const AppContext& ctx) {
   if (pageState.view != ScheduleViewChoice::kOriginal) return true;
-  setPageStatus(ctx, IDS_ORIGINAL_NOT_EDITED);
+  showPageStatus(ctx, IDS_ORIGINAL_NOT_EDITED);
   WinAlarm(HWND_DESKTOP, WA_NOTE);
   return false;
 }
@@ -481,7 +485,7 @@ void editEnteredLine(AppContext& ctx, HWND page, const NOTIFYRECORDENTER* entere
     noPaymentSelected(ctx);
     return;
   }
-  Loan& loan = *ctx.loan;
+  Loan& loan = *ctx.documents.loan;
   const std::int32_t n = record->line->paymentNumber;
   PaymentEdit* existing = findEdit(loan, n);
   std::unique_ptr<PaymentEdit> made = existing ? nullptr : newEdit(loan, n);
@@ -495,13 +499,14 @@ void editEnteredLine(AppContext& ctx, HWND page, const NOTIFYRECORDENTER* entere
 
 // The dialog starts from the first selected payment's edit and names every payment it changes.
 void editSelected(AppContext& ctx, HWND page) {
-  std::vector<std::int32_t> selected = paymentsOf(ctx.scheduleContainer, true);
+  std::vector<std::int32_t> selected = paymentsOf(scheduleContainerOf(ctx), true);
   if (selected.empty()) {
     noPaymentSelected(ctx);
     return;
   }
   const std::int32_t first = selected.front();
-  editAndPost(ctx, page, editFor(*ctx.loan, first), UM_EDIT_SELECTED, std::move(selected));
+  editAndPost(ctx, page, editFor(*ctx.documents.loan, first), UM_EDIT_SELECTED,
+              std::move(selected));
 }
 
 void showPopupMenu(AppContext& ctx, HWND page) {
@@ -558,8 +563,8 @@ void popupCommand(AppContext& ctx, HWND page, USHORT id) {
       editSelected(ctx, page);
       break;
     case IDM_EDIT_ALL:
-      editAndPost(ctx, page, newEdit(*ctx.loan, 1), UM_EDIT_ALL,
-                  paymentsOf(ctx.scheduleContainer, false));
+      editAndPost(ctx, page, newEdit(*ctx.documents.loan, 1), UM_EDIT_ALL,
+                  paymentsOf(scheduleContainerOf(ctx), false));
       break;
     case IDM_RESET:
       postSelectionTask(ctx, UM_RESET_PAYMENTS);
@@ -570,7 +575,7 @@ void popupCommand(AppContext& ctx, HWND page, USHORT id) {
 }
 
 USHORT helpPanelFor(const AppContext& ctx, HWND focus) {
-  if (focus == ctx.scheduleContainer) return HELP_SCHEDULE_PAGE;
+  if (focus == scheduleContainerOf(ctx)) return HELP_SCHEDULE_PAGE;
   for (HWND button : pageState.viewButtons)
     if (focus == button) return HELP_SCHEDULE_VIEWS;
   return HELP_SCHEDULE_POPUP;
@@ -597,6 +602,10 @@ LONG splitBarPositionFor(LONG firstWidth, LONG secondWidth, LONG pageWidth, LONG
   return sum + 5 * charWidth;
 }
 
+HWND scheduleContainerOf(const AppContext& ctx) {
+  return madePage(ctx, PAGE_SCHEDULE) ? pageState.container : NULLHANDLE;
+}
+
 MRESULT SchedulePageProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   if (msg == WM_CREATE) return createPage(hwnd, static_cast<AppContext*>(mp1));
   AppContext* ctx = contextOf(hwnd);
@@ -606,7 +615,7 @@ MRESULT SchedulePageProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       sizePage(*ctx, mp2);
       return nullptr;
     case UM_ACTIVATE:
-      WinSetFocus(HWND_DESKTOP, ctx->scheduleContainer);
+      WinSetFocus(HWND_DESKTOP, scheduleContainerOf(*ctx));
       return nullptr;
     case WM_CONTROL:
       return controlNotice(*ctx, hwnd, mp1, mp2);
@@ -619,7 +628,7 @@ MRESULT SchedulePageProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       return nullptr;
     case WM_COMMAND:
       // The documents are the worker's while a task is pending.
-      if (ctx->tasksPending == 0) popupCommand(*ctx, hwnd, SHORT1FROMMP(mp1));
+      if (!tasksPending(*ctx)) popupCommand(*ctx, hwnd, SHORT1FROMMP(mp1));
       return nullptr;
     case WM_INITMENU:
       sendToHelp(hwnd, HM_SET_ACTIVE_WINDOW, MPFROMHWND(hwnd), MPFROMHWND(hwnd));

@@ -155,21 +155,21 @@ class ScheduleViews : public test::ProgramTest, public ::testing::WithParamInter
   }
   void TearDown() override {
     dialogDriver_.reset();
-    if (program && ctx().workerThread) {
+    if (program && ctx().windows->workerThread) {
       boxAnswers.assign(4, MBID_NO);
       EXPECT_TRUE(closeAndRunToEnd());
     }
     ProgramTest::TearDown();
   }
   void openSchedule(double amount, double rate, int years) {
-    if (ctx().currentPageIndex == PAGE_SCHEDULE) turnTo(PAGE_CALCULATOR);
+    if (ctx().windows->currentPageIndex == PAGE_SCHEDULE) turnTo(PAGE_CALCULATOR);
     makeReadyLoan(amount, rate, years);
     turnTo(PAGE_SCHEDULE);
     ASSERT_TRUE(waitForTasks());
   }
   HWND pageItem(USHORT id) { return WinWindowFromID(page(PAGE_SCHEDULE), id); }
   QTableView* pane(const char* name) {
-    return test::widgetOf(ctx().scheduleContainer)->findChild<QTableView*>(name);
+    return test::widgetOf(scheduleContainerOf(ctx()))->findChild<QTableView*>(name);
   }
   std::string text(ULONG id) {
     return loadString(ctx().anchorBlock, ctx().resourceModule, id, kLongTextSize);
@@ -187,12 +187,12 @@ class ScheduleViews : public test::ProgramTest, public ::testing::WithParamInter
     dispatchPosted();
   }
   ScheduleRecord* paymentRecord(std::int32_t n) {
-    MRESULT r = WinSendMsg(ctx().scheduleContainer, CM_QUERYRECORD, nullptr,
+    MRESULT r = WinSendMsg(scheduleContainerOf(ctx()), CM_QUERYRECORD, nullptr,
                            MPFROM2SHORT(CMA_FIRST, CMA_ITEMORDER));
     while (r && r != reinterpret_cast<MRESULT>(-1)) {
       auto* rec = static_cast<ScheduleRecord*>(r);
       if (rec->line->kind == kPaymentLine && rec->line->paymentNumber == n) return rec;
-      r = WinSendMsg(ctx().scheduleContainer, CM_QUERYRECORD, r,
+      r = WinSendMsg(scheduleContainerOf(ctx()), CM_QUERYRECORD, r,
                      MPFROM2SHORT(CMA_NEXT, CMA_ITEMORDER));
     }
     return nullptr;
@@ -226,7 +226,8 @@ class ScheduleViews : public test::ProgramTest, public ::testing::WithParamInter
   void editPayment(std::int32_t n, USHORT kind, const char* value, const char* late) {
     ScheduleRecord* r = paymentRecord(n);
     ASSERT_NE(r, nullptr) << "payment " << n;
-    WinSendMsg(ctx().scheduleContainer, CM_SETRECORDEMPHASIS, r, MPFROM2SHORT(TRUE, CRA_SELECTED));
+    WinSendMsg(scheduleContainerOf(ctx()), CM_SETRECORDEMPHASIS, r,
+               MPFROM2SHORT(TRUE, CRA_SELECTED));
     answerNextDialog(kind, value, late);
     WinSendMsg(page(PAGE_SCHEDULE), WM_COMMAND, MPFROMSHORT(IDM_EDIT),
                MPFROM2SHORT(CMDSRC_MENU, FALSE));
@@ -239,11 +240,11 @@ class ScheduleViews : public test::ProgramTest, public ::testing::WithParamInter
   // The loan as the page holds it, through kavro-cli.
   CommandLineSchedules saveAndReadBack() {
     const std::string file = pathIn("views");
-    EXPECT_TRUE(
-        SaveDocuments(file.c_str(),
-                      {*ctx().loan, *ctx().affordabilityWorksheet, *ctx().vulnerabilityWorksheet},
-                      "Kavro")
-            .ok());
+    EXPECT_TRUE(SaveDocuments(file.c_str(),
+                              {*ctx().documents.loan, *ctx().documents.affordabilityWorksheet,
+                               *ctx().documents.vulnerabilityWorksheet},
+                              "Kavro")
+                    .ok());
     return commandLineSchedules(file);
   }
   // The rows as the page shows them: every column that shows, the left pane's first.
@@ -325,7 +326,7 @@ TEST_P(ScheduleViews, EachViewShowsTheCommandLinesLines) {
 TEST_P(ScheduleViews, MnemonicsChooseTheViewsFromTheTable) {
   openSchedule(10000, 12, 1);
   std::set<QChar> taken;
-  for (QAction* a : test::widgetOf(ctx().menuWindow)->findChildren<QAction*>())
+  for (QAction* a : test::widgetOf(ctx().windows->menuWindow)->findChildren<QAction*>())
     if (const int at = a->text().indexOf('&'); at >= 0 && a->menu())
       taken.insert(a->text().at(at + 1).toLower());
   ASSERT_FALSE(taken.empty()) << "the action bar's menus have mnemonics";
@@ -342,7 +343,7 @@ TEST_P(ScheduleViews, MnemonicsChooseTheViewsFromTheTable) {
     ASSERT_GE(at, 0) << label;
     const QChar key = shown.at(at + 1).toLower();
     EXPECT_TRUE(taken.insert(key).second) << "the mnemonic " << key.toLatin1() << " is taken";
-    WinSetFocus(HWND_DESKTOP, ctx().scheduleContainer);
+    WinSetFocus(HWND_DESKTOP, scheduleContainerOf(ctx()));
     QTest::keyClick(pane("rightPane"), key.toLatin1(), Qt::AltModifier);
     dispatchPosted();
     EXPECT_EQ(shownScheduleView(), v.view);
@@ -436,21 +437,21 @@ TEST_P(ScheduleViews, TheOriginalViewEditsNothingAndSaysWhy) {
   ASSERT_EQ(dialogsShown, 1);
   clickView(IDC_VIEW_ORIGINAL);
   EXPECT_EQ(pageStatus(), text(IDS_ORIGINAL_NOT_EDITED));
-  const PaymentEdit before = *findEdit(*ctx().loan, 3);
+  const PaymentEdit before = *findEdit(*ctx().documents.loan, 3);
 
   editPayment(5, IDC_PAYMENT_X3, nullptr, nullptr);
   command(IDM_EDIT_ALL);
   command(IDM_RESET);
   ScheduleRecord* r = paymentRecord(3);
   ASSERT_NE(r, nullptr);
-  NOTIFYRECORDENTER entered{ctx().scheduleContainer, TRUE, &r->core};
+  NOTIFYRECORDENTER entered{scheduleContainerOf(ctx()), TRUE, &r->core};
   WinSendMsg(page(PAGE_SCHEDULE), WM_CONTROL, MPFROM2SHORT(ID_SCHEDULE_CONTAINER, CN_ENTER),
              &entered);
   ASSERT_TRUE(waitForTasks());
   EXPECT_EQ(dialogsShown, 0);
-  EXPECT_EQ(findEdit(*ctx().loan, 5), nullptr);
-  ASSERT_NE(findEdit(*ctx().loan, 3), nullptr) << "Reset removed the edits";
-  EXPECT_EQ(findEdit(*ctx().loan, 3)->kind, before.kind);
+  EXPECT_EQ(findEdit(*ctx().documents.loan, 5), nullptr);
+  ASSERT_NE(findEdit(*ctx().documents.loan, 3), nullptr) << "Reset removed the edits";
+  EXPECT_EQ(findEdit(*ctx().documents.loan, 3)->kind, before.kind);
   EXPECT_EQ(pageStatus(), text(IDS_ORIGINAL_NOT_EDITED));
 
   for (USHORT button : {IDC_VIEW_BOTH, IDC_VIEW_PLANNED}) {
@@ -460,8 +461,8 @@ TEST_P(ScheduleViews, TheOriginalViewEditsNothingAndSaysWhy) {
     editPayment(button == IDC_VIEW_BOTH ? 5 : 6, IDC_PAYMENT_X3, nullptr, nullptr);
     EXPECT_EQ(dialogsShown, 1);
   }
-  EXPECT_NE(findEdit(*ctx().loan, 5), nullptr);
-  EXPECT_NE(findEdit(*ctx().loan, 6), nullptr);
+  EXPECT_NE(findEdit(*ctx().documents.loan, 5), nullptr);
+  EXPECT_NE(findEdit(*ctx().documents.loan, 6), nullptr);
 }
 
 // Assistive technology reads the views as radio buttons named by their texts and the summary as
