@@ -47,8 +47,8 @@ DialogTemplate disclosureLayout(const DisclosureTexts& t) {
                       78, 8, font("8.Helv Bold")));
   c.push_back(control(ControlClass::Static, ID_NONE, t.amountHeading, WS_VISIBLE | SS_TEXT, 90, 44,
                       80, 8, font("8.Helv Bold")));
-  c.push_back(control(ControlClass::Static, ID_NONE, t.dueHeading, WS_VISIBLE | SS_TEXT, 172, 44,
-                      126, 8, font("8.Helv Bold")));
+  c.push_back(control(ControlClass::Static, ID_NONE, t.dueHeading, WS_VISIBLE | SS_TEXT, 176, 44,
+                      122, 8, font("8.Helv Bold")));
   for (int row = 0; row < kDisclosureRows; ++row) {
     const SHORT y = kRowBottom[row];
     c.push_back(control(ControlClass::EntryField, IDC_RUN_COUNT_FIRST + row, "",
@@ -56,7 +56,7 @@ DialogTemplate disclosureLayout(const DisclosureTexts& t) {
     c.push_back(control(ControlClass::EntryField, IDC_RUN_AMOUNT_FIRST + row, "", kShownFigure, 90,
                         y, 70, 8));
     c.push_back(control(ControlClass::EntryField, IDC_RUN_DUE_FIRST + row, "",
-                        WS_VISIBLE | ES_LEFT | ES_AUTOSCROLL | ES_READONLY, 172, y, 126, 8));
+                        WS_VISIBLE | ES_LEFT | ES_AUTOSCROLL | ES_READONLY, 176, y, 122, 8));
   }
   c.push_back(control(ControlClass::Button, DID_HELP_BUTTON, t.help,
                       WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | BS_HELP | BS_NOPOINTERFOCUS, 259,
