@@ -105,8 +105,7 @@ void setColumn(ScheduleLine& line, int k, double value) {
     return;
   line.column[k] = value;
   char text[kAmountTextSize];
-  amountText(text, value, 2);
-  const std::size_t length = std::strlen(text);
+  const auto length = static_cast<std::size_t>(amountTextEnd(text, value, 2) - text);
   if (length < kColumnTextSize)
     std::memcpy(field, text, length + 1);
   else

@@ -2,6 +2,7 @@
 // messages and calls read. Fields change on the owner thread; the lock lets other threads read.
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -63,7 +64,8 @@ class Window {
 
  private:
   mutable std::mutex mutex_;
-  PFNWP procedure_;
+  // Read on every message, so without the lock.
+  std::atomic<PFNWP> procedure_;
   HWND parent_ = NULLHANDLE;
   HWND owner_ = NULLHANDLE;
   USHORT id_ = 0;
@@ -74,6 +76,8 @@ class Window {
   std::vector<HWND> children_;
   bool destroying_ = false;
   std::unique_ptr<WindowPeer> peer_;
+  // peer_'s pointer, read on every message to a control without the lock; written under it.
+  std::atomic<WindowPeer*> peerShown_{nullptr};
 };
 
 std::shared_ptr<Window> findWindow(HWND hwnd);
