@@ -35,8 +35,7 @@ class GenerationTable {
   // last is answered without the lock until any object leaves the table.
   std::shared_ptr<T> find(std::uint32_t handle) const {
     thread_local LastFound last;
-    if (last.table == id_ && last.handle == handle &&
-        last.erasures == erasures_.load(std::memory_order_acquire))
+    if (last.table == id_ && last.handle == handle && last.erasures == erasures())
       if (auto object = last.object.lock()) return object;
     std::lock_guard lock(mutex_);
     const Slot* s = slotOf(handle);
@@ -44,6 +43,10 @@ class GenerationTable {
     last = {id_, handle, erasures_.load(std::memory_order_relaxed), s->object};
     return s->object;
   }
+
+  // Moves on whenever an object leaves the table: an answer found while it read the same still
+  // holds.
+  std::uint64_t erasures() const { return erasures_.load(std::memory_order_acquire); }
 
   std::shared_ptr<T> erase(std::uint32_t handle) {
     std::lock_guard lock(mutex_);

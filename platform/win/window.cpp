@@ -157,6 +157,10 @@ std::shared_ptr<Window> findWindow(HWND hwnd) {
   return windowTable().find(hwnd);
 }
 
+std::uint64_t windowErasures() {
+  return windowTable().erasures();
+}
+
 HWND registerWindow(std::shared_ptr<Window> w) {
   Window* raw = w.get();
   const HWND h = windowTable().insert(std::move(w));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -81,6 +82,8 @@ class Window {
 };
 
 std::shared_ptr<Window> findWindow(HWND hwnd);
+// Moves on whenever a window is unregistered (GenerationTable::erasures).
+std::uint64_t windowErasures();
 HWND registerWindow(std::shared_ptr<Window> w);
 std::shared_ptr<Window> unregisterWindow(HWND hwnd);
 
