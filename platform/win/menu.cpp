@@ -75,8 +75,9 @@ class ActionBarReturn : public QObject {
     if (QWidget* from = QApplication::focusWidget(); from != bar) r->from_ = from;
   }
   bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() != Qt::Key_Escape ||
-        QApplication::activePopupWidget())
+    // A bar entered another way is left to Qt, which gives the focus back itself.
+    if (!from_ || e->type() != QEvent::KeyPress ||
+        static_cast<QKeyEvent*>(e)->key() != Qt::Key_Escape || QApplication::activePopupWidget())
       return false;
     bar_->setActiveAction(nullptr);
     giveBack();
