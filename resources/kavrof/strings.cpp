@@ -326,7 +326,7 @@ std::vector<StringEntry> moduleStrings() {
       {112, "Div~ulgation"},
       {720, "Calculez d'abord le prêt à la page de calcul."},
       {721, "La divulgation du prêt calculé, par la méthode actuarielle."},
-      {722, "Les frais payés d'avance %s ne sont pas inférieurs au montant %s."},
+      {722, "Frais payés d'avance %s : pas sous le montant %s."},
       {723, "Le prêt n'a aucun versement, donc aucun taux annuel effectif global."},
       {724, "Aucun taux ne fait rembourser le montant financé par les versements."},
       {725, "La date du prêt vient après le premier versement."},

@@ -2,6 +2,7 @@
 // loan, the prepaid charges typed with real keys and refused as every amount field refuses, the
 // charges not stored with the loan, and File Print of the page through the driver and the line
 // printer.
+#include <QLabel>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -27,6 +28,7 @@
 #include "ui/internal_messages.h"
 #include "ui/main_window.h"
 #include "ui/page_index.h"
+#include "ui/resource_text.h"
 #include "ui/worker_tasks.h"
 
 namespace {
@@ -294,5 +296,46 @@ TEST_F(DisclosurePage, FilePrintPrintsTheDisclosureThroughTheDriverAndTheLinePri
   EXPECT_NE(fileBytes(pathIn("lpt1")).find(report), std::string::npos) << fileBytes(pathIn("lpt1"));
   EXPECT_TRUE(boxes.empty());
 }
+
+}  // namespace
+
+namespace {
+
+// Whatever the page says of its figures is read whole on the status line of the window as it
+// opens, in every language: a longer text runs past both ends of the line and is cut.
+class DisclosureStatusInLanguage : public test::PageTest,
+                                   public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DisclosureStatusInLanguage, EveryStatusFitsTheStatusLine) {
+  ASSERT_TRUE(startReady({GetParam()}));
+  dlg = page(PAGE_DISCLOSURE);
+  ASSERT_NE(dlg, NULLHANDLE);
+  turnTo(PAGE_DISCLOSURE);
+  const auto labels =
+      test::widgetOf(ctx().windows->notebook)->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+  ASSERT_FALSE(labels.empty());
+  const QLabel* status = labels.front();
+  const auto fits = [&](const std::string& said, const char* name) {
+    const QString text = QString::fromStdString(said);
+    EXPECT_LE(status->fontMetrics().horizontalAdvance(text), status->contentsRect().width())
+        << GetParam() << ", " << name << ": " << said;
+  };
+  fits(pageStatus(), "a loan not solved");
+  makeReadyLoan(450000, 6.5, 30);
+  turnTo(PAGE_CALCULATOR);
+  turnTo(PAGE_DISCLOSURE);
+  fits(pageStatus(), "the disclosure shown");
+  typeInto(IDC_PREPAID_CHARGES, "500000");
+  fits(pageStatus(), "charges above a mortgage's amount");
+  // The texts of loans no window loan reaches, with their figures as the page fills them in.
+  for (ULONG id : {IDS_DISCLOSURE_NO_PAYMENTS, IDS_DISCLOSURE_NO_RATE, IDS_DISCLOSURE_BAD_ADVANCE})
+    fits(loadString(ctx().anchorBlock, ctx().resourceModule, id, kLongTextSize), "a reason");
+  fits(formatString(ctx().anchorBlock, ctx().resourceModule, IDS_DISCLOSURE_MORE_RUNS, 12),
+       "more runs than rows");
+}
+
+INSTANTIATE_TEST_SUITE_P(DisclosurePage, DisclosureStatusInLanguage,
+                         ::testing::Values("/E", "/F", "/G"),
+                         [](const auto& info) { return std::string(1, info.param[1]); });
 
 }  // namespace
