@@ -7,7 +7,6 @@
 #include "platform/win/button.h"
 #include "platform/win/dialog.h"
 #include "platform/win/entry_field.h"
-#include "platform/win/message_box.h"
 #include "platform/win/pm_queue.h"
 #include "platform/win/pm_window.h"
 #include "platform/win/system_values.h"
@@ -16,6 +15,7 @@
 #include "ui/entry_field_behaviour.h"
 #include "ui/figure_marks.h"
 #include "ui/help_requests.h"
+#include "ui/input_refusal.h"
 #include "ui/payments_named.h"
 #include "ui/resource_text.h"
 #include "ui/shown_text.h"
@@ -126,10 +126,7 @@ void accept(HWND dlg, const AppContext& ctx) {
   if (kind == kEditEnteredValue) {
     const std::string value = fieldText(dlg, IDC_ENTERED_AMOUNT);
     if (value.empty()) {
-      const std::string message =
-          loadString(ctx.anchorBlock, ctx.resourceModule, IDS_MISSING_VALUE, kLongTextSize);
-      WinMessageBox(HWND_DESKTOP, dlg, message.c_str(), ctx.appTitle.c_str(), 0,
-                    MB_OK | MB_ERROR | MB_MOVEABLE);
+      RefuseInBox(dlg, ctx, IDS_MISSING_VALUE);
       WinSetFocus(HWND_DESKTOP, WinWindowFromID(dlg, IDC_ENTERED_AMOUNT));
       return;
     }

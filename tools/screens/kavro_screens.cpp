@@ -22,6 +22,7 @@
 #include "ui/app_context.h"
 #include "ui/page_index.h"
 #include "ui/program.h"
+#include "ui/program_windows.h"
 #include "worked_household.h"
 #include "worked_loan.h"
 
@@ -34,8 +35,8 @@ constexpr int kExitWrongUse = 2;
 constexpr int kWatchdogMilliseconds = 60000;
 
 const char* const kPageNames[kPageCount] = {
-    "welcome",       "calculator", "settings", "schedule", "worksheets", "qualify",
-    "vulnerability", "setup",      "files",    "printer",  "format",     "printer-setup",
+    "welcome",       "calculator", "settings", "schedule", "chart",  "worksheets",    "qualify",
+    "vulnerability", "setup",      "files",    "printer",  "format", "printer-setup",
 };
 
 // A private profile folder for the run, removed at its end.
@@ -85,7 +86,7 @@ class PictureRun {
 
   // Ends the program as the desktop's close does.
   void close(Program& program) {
-    WinSendMsg(session_.context().clientWindow, WM_CLOSE, nullptr, nullptr);
+    WinSendMsg(session_.context().windows->clientWindow, WM_CLOSE, nullptr, nullptr);
     program.run();
   }
 
