@@ -1,6 +1,5 @@
 #include "file_dialog_answer.h"
 
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QTest>
 
@@ -17,11 +16,9 @@ bool answerFileDialog(QFileDialog& dialog, const std::optional<std::string>& fil
   auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
   if (!name) return false;
   name->setFocus();
-  // QFileDialog::selectFile leaves a name field that has the focus as it is, so the name is
-  // typed into the field, as the user does.
-  const QFileInfo chosen(QString::fromStdString(*file));
-  dialog.setDirectory(chosen.absolutePath());
-  name->setText(chosen.fileName());
+  // QFileDialog::selectFile leaves a name field that has the focus as it is, so the full name is
+  // typed into the field, as the user may (its folder need not exist).
+  name->setText(QString::fromStdString(*file));
   static_cast<QDialog&>(dialog).accept();
   return !dialog.isVisible();
 }
