@@ -26,9 +26,20 @@ struct ScheduleRecord {
   ScheduleLine* line;
   const char* dateText;
   const char* paymentNumberText;
-  const char* columnTexts[5];  // planned payment, late charge, interest, sum of interest, balance
+  const char* columnTexts[5];    // planned payment, late charge, interest, sum of interest, balance
+  const char* originalTexts[4];  // original payment, interest, sum of interest, balance
 };
 inline constexpr ULONG kScheduleRecordExtra = sizeof(ScheduleRecord) - sizeof(MINIRECORDCORE);
+
+// Whether the records match the loan's lines, so that a task that shows the schedule need not
+// fill or refresh them. Kept with the container it is true of: a container made anew (a new
+// program's schedule page) starts outdated, as does a program whose page is not made yet.
+bool scheduleViewCurrent(const AppContext& ctx);
+// As a task leaves the view (ui/task_result.h), and as the functions below leave it.
+void setScheduleViewCurrent(const AppContext& ctx, bool current);
+// The loan changed, or a task is about to rebuild it: the records no longer match it, and the
+// next task that shows the schedule fills or refreshes them.
+void scheduleViewOutdated(const AppContext& ctx);
 
 // Every record removed and freed.
 void removeScheduleRecords(const AppContext& ctx);
