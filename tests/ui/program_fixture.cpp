@@ -196,7 +196,8 @@ void ProgramTest::answerFileDialogs(std::deque<std::optional<std::string>> answe
   QObject::connect(dialogAnswerer_.get(), &QTimer::timeout, [this] {
     auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     if (!d || !d->isVisible() || dialogAnswers_.empty()) return;
-    fileDialogs.push_back({d->windowTitle(), d->directory().absolutePath(), d->nameFilters()});
+    fileDialogs.push_back(
+        {d->windowTitle(), d->directory().absolutePath(), d->nameFilters(), d->selectedFiles()});
     const std::optional<std::string> answer = dialogAnswers_.front();
     dialogAnswers_.pop_front();
     if (!answer) {
