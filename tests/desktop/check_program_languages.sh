@@ -38,7 +38,7 @@ for entry in "${cases[@]}"; do
     sleep 0.1
   done
   if [ -z "$window" ]; then
-    fail "$name: no main window"
+    fail "$name: no main window; it wrote: $(tail -5 "$config/out.txt")"
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
     continue
