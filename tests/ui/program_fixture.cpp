@@ -197,7 +197,8 @@ void ProgramTest::answerFileDialogs(std::deque<std::optional<std::string>> answe
   QObject::connect(dialogAnswerer_.get(), &QTimer::timeout, [this] {
     auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     if (!d || !d->isVisible() || dialogAnswers_.empty()) return;
-    fileDialogs.push_back({d->windowTitle(), d->directory().absolutePath(), d->nameFilters()});
+    fileDialogs.push_back(
+        {d->windowTitle(), d->directory().absolutePath(), d->nameFilters(), d->selectedFiles()});
     const std::optional<std::string> answer = dialogAnswers_.front();
     dialogAnswers_.pop_front();
     // A dialog that refuses its answer fails the test instead of waiting for ever.
