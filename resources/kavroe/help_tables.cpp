@@ -126,8 +126,9 @@ Entries vulnerability() {
 
 Entries disclosure() {
   Entries e;
-  add(e, {DLG_DISCLOSURE, IDC_DISCLOSURE_APR, IDC_FINANCE_CHARGE, IDC_AMOUNT_FINANCED,
-          IDC_TOTAL_OF_PAYMENTS},
+  add(e,
+      {DLG_DISCLOSURE, IDC_DISCLOSURE_APR, IDC_FINANCE_CHARGE, IDC_AMOUNT_FINANCED,
+       IDC_TOTAL_OF_PAYMENTS},
       DLG_DISCLOSURE);
   for (int row = 0; row < kDisclosureRows; ++row)
     add(e,
