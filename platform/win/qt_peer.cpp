@@ -92,6 +92,8 @@ class InputFilter : public QObject {
   }
 };
 
+int greyingDelay = kDeferredGreyingMs;
+
 // The windows whose greying waits on its timer.
 std::set<QtPeer*>& greyingPending() {
   static std::set<QtPeer*> pending;
@@ -199,19 +201,22 @@ void QtPeer::disabledForAWhile() {
   if (!greying_) {
     greying_ = std::make_unique<QTimer>();
     greying_->setSingleShot(true);
-    greying_->setInterval(kDeferredGreyingMs);
     QObject::connect(greying_.get(), &QTimer::timeout, [this] {
       if (!WinIsWindowEnabled(hwnd_)) enabledChanged(false);
     });
   }
   greyingPending().insert(this);
-  greying_->start();
+  greying_->start(greyingDelay);
 }
 
 void applyDeferredGreying() {
   const std::set<QtPeer*> pending = greyingPending();
   for (QtPeer* p : pending)
     if (!WinIsWindowEnabled(p->hwnd())) p->enabledChanged(false);
+}
+
+void setDeferredGreyingDelay(int ms) {
+  greyingDelay = ms;
 }
 
 void QtPeer::visibilityChanged(bool visible) {

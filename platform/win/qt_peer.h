@@ -57,6 +57,9 @@ class QtPeer : public WindowPeer {
 // Greys at once every window whose look WinEnableWindowDeferredPaint still holds back, so that
 // tests see the state the delay leads to without waiting for it.
 void applyDeferredGreying();
+// For tests that must know a task ends within the delay however loaded the machine is; windows
+// disabled from now on wait this long.
+void setDeferredGreyingDelay(int ms);
 
 // The widget of a window, or null for object windows and windows without one.
 QtPeer* qtPeerOf(HWND hwnd);
