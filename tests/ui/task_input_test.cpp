@@ -20,23 +20,6 @@
 
 namespace {
 
-// Counts the paint events of a widget and of everything inside it.
-class PaintCounter : public QObject {
- public:
-  explicit PaintCounter(QWidget* root) : root_(root) { qApp->installEventFilter(this); }
-  ~PaintCounter() override { qApp->removeEventFilter(this); }
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::Paint && o->isWidgetType() &&
-        (o == root_ || root_->isAncestorOf(static_cast<QWidget*>(o))))
-      ++paints;
-    return false;
-  }
-  int paints = 0;
-
- private:
-  QWidget* root_;
-};
-
 class TaskInput : public test::ActiveCalculatorTest {
  protected:
   void SetUp() override {
@@ -127,7 +110,7 @@ TEST_F(TaskInput, AShortTaskRepaintsNoPage) {
   // However loaded the machine, the task ends within the delay.
   pm::setDeferredGreyingDelay(24 * 60 * 60 * 1000);
   settle();
-  PaintCounter counter(notebookWidget());
+  test::PaintCounter counter(notebookWidget());
   post();
   ASSERT_TRUE(waitForTasks());
   settle();

@@ -16,23 +16,6 @@
 
 namespace {
 
-// Counts the paint events of a widget and of everything inside it.
-class PaintCounter : public QObject {
- public:
-  explicit PaintCounter(QWidget* root) : root_(root) { qApp->installEventFilter(this); }
-  ~PaintCounter() override { qApp->removeEventFilter(this); }
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::Paint && o->isWidgetType() &&
-        (o == root_ || root_->isAncestorOf(static_cast<QWidget*>(o))))
-      ++paints;
-    return false;
-  }
-  int paints = 0;
-
- private:
-  QWidget* root_;
-};
-
 void settle() {
   QCoreApplication::sendPostedEvents();
   QCoreApplication::processEvents();
@@ -111,7 +94,7 @@ TEST_F(DeferredGreying, AWindowStillDisabledAfterTheDelayLooksDisabled) {
 
 TEST_F(DeferredGreying, EnabledWithinTheDelayItNeverRepaints) {
   settle();
-  PaintCounter counter(test::widgetOf(client));
+  test::PaintCounter counter(test::widgetOf(client));
   ASSERT_TRUE(WinEnableWindowDeferredPaint(client, FALSE));
   ASSERT_TRUE(WinEnableWindowDeferredPaint(client, TRUE));
   pm::applyDeferredGreying();
