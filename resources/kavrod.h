@@ -482,3 +482,10 @@ inline constexpr std::uint16_t IDS_REPORT_LEGEND_3_MINUS = 303;
 inline constexpr std::uint16_t IDS_REPORT_LEGEND_2_MINUS = 304;
 inline constexpr std::uint16_t IDS_REPORT_LEGEND_1_MINUS = 305;
 inline constexpr std::uint16_t IDS_REPORT_LEGEND_3_PLUS = 306;
+
+// Dialog 600, extra payments: an amount paid on top of each chosen payment, and the edit given to
+// every later payment as well. Help panels 608 and 609 under the controls' ids.
+inline constexpr std::uint16_t IDC_EXTRA_AMOUNT = 608;
+inline constexpr std::uint16_t IDC_EVERY_LATER_PAYMENT = 609;
+// "The payment and the extra amount come to more than %d digits before the point."
+inline constexpr std::uint16_t IDS_EXTRA_TOO_LARGE = 790;

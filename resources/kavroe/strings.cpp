@@ -313,5 +313,6 @@ std::vector<StringEntry> moduleStrings() {
       {680, "Exported to %s."},
       {681, "Export"},
       {682, "Exporting..."},
+      {790, "The payment with the extra amount has more than %d digits before the point."},
   };
 }

@@ -326,5 +326,6 @@ std::vector<StringEntry> moduleStrings() {
       {680, "Exporté vers %s."},
       {681, "Exporter"},
       {682, "Exportation..."},
+      {790, "L'échéance avec le montant en plus a plus de %d chiffres avant la virgule."},
   };
 }

@@ -323,5 +323,6 @@ std::vector<StringEntry> moduleStrings() {
       {680, "Exportiert nach %s."},
       {681, "Exportieren"},
       {682, "Exportieren..."},
+      {790, "Die Rate mit dem Zusatzbetrag hat mehr als %d Ziffern vor dem Komma."},
   };
 }
