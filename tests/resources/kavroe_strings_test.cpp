@@ -277,6 +277,7 @@ const StringCase kStrings[] = {
     {680, "Exported to %s."},
     {681, "Export"},
     {682, "Exporting..."},
+    {790, "The payment with the extra amount has more than %d digits before the point."},
 };
 
 constexpr ULONG kTableEnd = 1024;  // ids 0 to 1023 in 64 bundles of 16
