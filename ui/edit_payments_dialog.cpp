@@ -97,20 +97,22 @@ PaymentNaming namingOf(const AppContext& ctx) {
 }
 
 bool everyLaterChecked(HWND dlg) {
-  return LONGFROMMR(WinSendDlgItemMsg(dlg, IDC_EVERY_LATER_PAYMENT, BM_QUERYCHECK, nullptr,
-                                      nullptr)) != 0;
+  return LONGFROMMR(
+             WinSendDlgItemMsg(dlg, IDC_EVERY_LATER_PAYMENT, BM_QUERYCHECK, nullptr, nullptr)) != 0;
 }
 
 // The payments "~Ok" will change: those chosen, or with the check box every one from the first.
 std::vector<std::int32_t> paymentsReached(HWND dlg) {
   const auto& chosen = inDialog.payments;
   if (chosen.empty() || !everyLaterChecked(dlg)) return chosen;
-  return paymentsFrom(*std::min_element(chosen.begin(), chosen.end()),
-                      std::max(inDialog.lastPayment, *std::max_element(chosen.begin(), chosen.end())));
+  return paymentsFrom(
+      *std::min_element(chosen.begin(), chosen.end()),
+      std::max(inDialog.lastPayment, *std::max_element(chosen.begin(), chosen.end())));
 }
 
 void namePaymentsReached(HWND dlg, const AppContext& ctx) {
-  WinSetDlgItemText(dlg, IDC_PAYMENTS_NAMED, namePayments(paymentsReached(dlg), namingOf(ctx)).c_str());
+  WinSetDlgItemText(dlg, IDC_PAYMENTS_NAMED,
+                    namePayments(paymentsReached(dlg), namingOf(ctx)).c_str());
 }
 
 void initDialog(HWND dlg, AppContext* ctx) {
@@ -167,10 +169,10 @@ void accept(HWND dlg, const AppContext& ctx) {
   }
   const double extra = ReadFigure(&ctx, fieldText(dlg, IDC_EXTRA_AMOUNT).c_str());
   if (extra > 0.0 && !addExtraAmount(planned, extra)) {
-    refuse(dlg, ctx,
-           formatString(ctx.anchorBlock, ctx.resourceModule, IDS_EXTRA_TOO_LARGE,
-                        kEnteredValueDigits),
-           IDC_EXTRA_AMOUNT);
+    refuse(
+        dlg, ctx,
+        formatString(ctx.anchorBlock, ctx.resourceModule, IDS_EXTRA_TOO_LARGE, kEnteredValueDigits),
+        IDC_EXTRA_AMOUNT);
     return;
   }
   planned.lateCharge = ReadFigure(&ctx, fieldText(dlg, IDC_LATE_CHARGES).c_str());

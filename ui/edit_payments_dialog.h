@@ -1,6 +1,6 @@
 // The Edit Payments dialog (dialog 600): how the chosen payments are planned, by kind (the
-// payment times 1, 2 or 3, or an entered value), an extra amount on top, and their late charges. It works on the edit
-// it is run on, and changes it only on "~Ok".
+// payment times 1, 2 or 3, or an entered value), an extra amount on top, and their late charges. It
+// works on the edit it is run on, and changes it only on "~Ok".
 #pragma once
 
 #include <cstdint>

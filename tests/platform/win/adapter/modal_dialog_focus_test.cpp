@@ -136,8 +136,7 @@ TEST_F(ModalDialogFocus, AClickMovesTheFocusAlsoInAWindowNotActiveYet) {
        IDC_EVERY_LATER_PAYMENT},
       {"another window active, back", false, IDC_LATE_CHARGES, IDC_ENTERED_AMOUNT,
        IDC_EXTRA_AMOUNT},
-      {"after a message box", true, IDC_ENTERED_AMOUNT, IDC_LATE_CHARGES,
-       IDC_EVERY_LATER_PAYMENT},
+      {"after a message box", true, IDC_ENTERED_AMOUNT, IDC_LATE_CHARGES, IDC_EVERY_LATER_PAYMENT},
   };
   for (const auto& c : cases) {
     QWidget other;
