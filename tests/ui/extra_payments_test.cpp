@@ -483,4 +483,24 @@ TEST_F(ExtraPayments, ABadExtraAmountIsRefusedAndChangesNothing) {
   EXPECT_EQ(loan.edits.count, 1);
 }
 
+// By keys alone: Alt+X goes to the extra amount, Alt+L checks "every later one", Enter is "~Ok".
+TEST_F(ExtraPayments, TheNewControlsAnswerTheirMnemonics) {
+  HWND focusAfterAltX = NULLHANDLE, extraField = NULLHANDLE;
+  bool checkedByAltL = false;
+  inDialog([&](HWND dlg) {
+    extraField = WinWindowFromID(dlg, IDC_EXTRA_AMOUNT);
+    QTest::keyClick(test::inputWidgetOf(WinQueryFocus(HWND_DESKTOP)), Qt::Key_X, Qt::AltModifier);
+    focusAfterAltX = WinQueryFocus(HWND_DESKTOP);
+    QTest::keyClicks(test::inputWidgetOf(focusAfterAltX), "25");
+    QTest::keyClick(test::inputWidgetOf(focusAfterAltX), Qt::Key_L, Qt::AltModifier);
+    checkedByAltL = checked(dlg, IDC_EVERY_LATER_PAYMENT);
+    QTest::keyClick(test::inputWidgetOf(WinQueryFocus(HWND_DESKTOP)), Qt::Key_Return);
+  });
+  enter(payment(34));
+  EXPECT_EQ(focusAfterAltX, extraField);
+  EXPECT_TRUE(checkedByAltL);
+  EXPECT_EQ(ctx().loan->edits.count, 3);
+  expectScheduleAs(cliSchedule(editsOf(34, 36, "=" + plus(shownPayment(), 25))));
+}
+
 }  // namespace

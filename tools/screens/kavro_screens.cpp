@@ -74,7 +74,9 @@ class PictureRun {
     if (options_.bare) return written;
     EditPaymentsAnswerer answerer;
     if (!editWorkedSchedule(session_, answerer, problem)) return fail(problem);
-    return save("schedule-edited") && written;
+    written = save("schedule-edited") && written;
+    if (!addWorkedExtraPayments(session_, answerer, problem)) return fail(problem);
+    return save("schedule-extra") && written;
   }
 
   bool session() {

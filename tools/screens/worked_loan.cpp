@@ -67,3 +67,11 @@ bool editWorkedSchedule(ScreenSession& session, EditPaymentsAnswerer& answerer,
   const HWND cnr = session.context().scheduleContainer;
   return showsColumn(cnr, 3, 0, "1,776.98", problem) && showsColumn(cnr, 5, 1, "15.00", problem);
 }
+
+bool addWorkedExtraPayments(ScreenSession& session, EditPaymentsAnswerer& answerer,
+                            std::string& problem) {
+  if (!editPayment(session, answerer, 7, {IDC_PAYMENT_X1, nullptr, "100", true}, problem))
+    return false;
+  const HWND cnr = session.context().scheduleContainer;
+  return showsColumn(cnr, 7, 0, "988.49", problem) && showsColumn(cnr, 9, 0, "988.49", problem);
+}

@@ -13,3 +13,6 @@ class EditPaymentsAnswerer;
 bool enterWorkedLoan(ScreenSession& session, std::string& problem);
 bool editWorkedSchedule(ScreenSession& session, EditPaymentsAnswerer& answerer,
                         std::string& problem);
+// Then 100 more on payment 7 and every later one.
+bool addWorkedExtraPayments(ScreenSession& session, EditPaymentsAnswerer& answerer,
+                            std::string& problem);
