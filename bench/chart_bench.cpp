@@ -19,6 +19,7 @@
 #include "platform/win/system_classes.h"
 #include "platform/win/win_styles.h"
 #include "tools/chartview/sample_charts.h"
+#include "ui/chart_data.h"
 
 namespace {
 
@@ -29,7 +30,26 @@ constexpr LONG kPageHeight = 460;
 struct View {
   HWND chart;
   CHARTDATA largest;
+  Loan largestLoan;
 };
+
+// The English module's texts, as the chart page loads them.
+ChartWords englishWords() {
+  ChartWords w;
+  w.originalName = "Original loan";
+  w.plannedName = "Planned repayment";
+  w.interestName = "Interest";
+  w.principalName = "Principal";
+  w.dateTitle = "Year";
+  w.balanceTitle = "Balance";
+  w.yearTitle = "Paid per year";
+  w.description =
+      "The balance of the original loan and of the planned repayment after each of "
+      "the %s payments from %s to %s, and the interest and principal of the planned "
+      "repayment in each calendar year from %s to %s.";
+  w.tableNote = "The Schedule page shows the same figures as a table.";
+  return w;
+}
 
 View& view() {
   static View v = [] {
@@ -37,7 +57,8 @@ View& view() {
     const HWND page = makeBenchPage(kPageWidth, kPageHeight);
     made.chart = WinCreateWindow(page, WC_CHART, "Loan chart", WS_VISIBLE, 0, 0, kPageWidth,
                                  kPageHeight, page, HWND_TOP, 5, nullptr, nullptr);
-    made.largest = *chartDataOf(largestChartLoan());
+    made.largestLoan = largestChartLoan();
+    made.largest = *chartDataOf(made.largestLoan);
     QApplication::processEvents();
     return made;
   }();
@@ -107,6 +128,27 @@ void BM_ChartSetLargestLoanAndGrab(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ChartSetLargestLoanAndGrab)->Unit(benchmark::kMillisecond);
+
+// What the chart page does when the loan changed: its data made from the loan's schedules, handed
+// to the chart, laid out and painted.
+void BM_ChartPageShowsLargestLoan(benchmark::State& state) {
+  View& v = view();
+  const ChartWords words = englishWords();
+  for (auto _ : state) {
+    WinSendMsg(v.chart, CHM_SETDATA, MakeChartData(v.largestLoan, words).release(), nullptr);
+    if (!paintedByEventLoop(v)) state.SkipWithError("the chart was not painted");
+  }
+}
+BENCHMARK(BM_ChartPageShowsLargestLoan)->Unit(benchmark::kMillisecond);
+
+// The page's part of it: the data made from the schedules' lines.
+void BM_ChartPageDataOfLargestLoan(benchmark::State& state) {
+  View& v = view();
+  const ChartWords words = englishWords();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(MakeChartData(v.largestLoan, words));
+}
+BENCHMARK(BM_ChartPageDataOfLargestLoan)->Unit(benchmark::kMillisecond);
 
 // The copy of the page's data that the benchmark above leaves out.
 void BM_ChartCopyLargestData(benchmark::State& state) {

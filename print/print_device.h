@@ -97,6 +97,8 @@ class PrintDevice : public ReportOutput {
   LONG characterBox() const { return characterBox_; }
   POINTL position() const { return position_; }
   LONG fontId() const { return fontId_; }
+  // The open job's presentation space, for a picture drawn between the lines; 0 while closed.
+  HPS presentationSpace() const { return open_ ? presentationSpace_ : NULLHANDLE; }
 
  private:
   void loadQueueDescription();

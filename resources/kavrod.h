@@ -483,6 +483,28 @@ inline constexpr std::uint16_t IDS_REPORT_LEGEND_2_MINUS = 304;
 inline constexpr std::uint16_t IDS_REPORT_LEGEND_1_MINUS = 305;
 inline constexpr std::uint16_t IDS_REPORT_LEGEND_3_PLUS = 306;
 
+// The chart page: dialog 1500, its help subtable and panel, its tab and texts.
+inline constexpr std::uint16_t DLG_CHART = 1500;
+inline constexpr std::uint16_t IDC_CHART = 1501;  // the chart control; its text names it
+inline constexpr std::uint16_t HELPSUB_CHART = 4110;
+inline constexpr std::uint16_t HELP_CHART_PAGE = 1500;
+inline constexpr std::uint16_t IDS_TAB_CHART = 113;
+// The legend's series and the axes' titles.
+inline constexpr std::uint16_t IDS_CHART_ORIGINAL = 810;
+inline constexpr std::uint16_t IDS_CHART_PLANNED = 811;
+inline constexpr std::uint16_t IDS_CHART_INTEREST = 812;
+inline constexpr std::uint16_t IDS_CHART_PRINCIPAL = 813;
+inline constexpr std::uint16_t IDS_CHART_DATE_TITLE = 814;
+inline constexpr std::uint16_t IDS_CHART_BALANCE_TITLE = 815;
+inline constexpr std::uint16_t IDS_CHART_YEAR_TITLE = 816;
+// What the chart shows, in words: the count of payments, the first and last payment dates, the
+// first and last years, each in place of a "%s" in that order.
+inline constexpr std::uint16_t IDS_CHART_DESCRIPTION = 817;
+inline constexpr std::uint16_t IDS_CHART_NO_SCHEDULE = 818;  // ... when there is nothing to draw
+inline constexpr std::uint16_t IDS_CHART_NO_LINE_PRINTER = 819;
+// Follows the description: the schedule page is the chart's table.
+inline constexpr std::uint16_t IDS_CHART_TABLE_NOTE = 820;
+
 // Dialog 600, extra payments: an amount paid on top of each chosen payment, and the edit given to
 // every later payment as well. Help panels 608 and 609 under the controls' ids.
 inline constexpr std::uint16_t IDC_EXTRA_AMOUNT = 608;

@@ -29,6 +29,7 @@
 #include "ui/about_dialog.h"
 #include "ui/alt_arrow_key.h"
 #include "ui/app_context.h"
+#include "ui/chart_print.h"
 #include "ui/file_commands.h"
 #include "ui/file_menu.h"
 #include "ui/help_requests.h"
@@ -150,8 +151,10 @@ void turnTo(const AppContext& ctx, ULONG index) {
   WinSendMsg(ctx.notebook, BKM_TURNTOPAGE, MPFROMLONG(ctx.pageIds[index]), nullptr);
 }
 
-// The schedule page on top shows the loan's schedule, or says why it cannot.
+// The schedule page or the chart page on top shows the loan's schedule, or says why it cannot;
+// the chart draws it at once when no task has to build it first.
 void showSchedule(AppContext& ctx) {
+  const ULONG page = ctx.currentPageIndex;
   Loan& loan = *ctx.loan;
   if (loan.complete && loan.needsRecalculation()) {
     ctx.scheduleViewCurrent = false;
@@ -161,12 +164,13 @@ void showSchedule(AppContext& ctx) {
   const ULONG task = scheduleTaskFor(loan, ctx.scheduleViewCurrent);
   if (task) {
     ctx.scheduleViewCurrent = false;
-    setStatusText(ctx, PAGE_SCHEDULE, IDS_NEEDS_RECALCULATION);
+    setStatusText(ctx, page, IDS_NEEDS_RECALCULATION);
     postWorkerTask(ctx, task);
     return;
   }
-  setStatusText(ctx, PAGE_SCHEDULE,
+  setStatusText(ctx, page,
                 ctx.scheduleViewCurrent ? IDS_ALL_VALUES_VALID : IDS_NEEDS_RECALCULATION);
+  if (page == PAGE_CHART) WinSendMsg(pageWindow(ctx, page), UM_RELOAD, nullptr, nullptr);
 }
 
 void pageTurned(AppContext& ctx, ULONG pageId) {
@@ -197,6 +201,7 @@ void pageTurned(AppContext& ctx, ULONG pageId) {
       WinSendMsg(page, UM_ACTIVATE, nullptr, nullptr);
       break;
     case PAGE_SCHEDULE:
+    case PAGE_CHART:
       showSchedule(ctx);
       break;
     case PAGE_QUALIFY:
@@ -281,7 +286,7 @@ void fileNew(AppContext& ctx) {
   // A worksheet page clears its worksheet, so a page not made yet is made for it.
   for (ULONG page : {PAGE_QUALIFY, PAGE_VULNERABILITY})
     WinPostMsg(pageWindow(ctx, page), UM_CLEAR_WORKSHEET, nullptr, nullptr);
-  if (ctx.currentPageIndex == PAGE_SCHEDULE) showSchedule(ctx);
+  if (showsSchedule(ctx.currentPageIndex)) showSchedule(ctx);
 }
 
 void openRecentFile(AppContext& ctx, int position) {
@@ -296,6 +301,10 @@ void openRecentFile(AppContext& ctx, int position) {
 }
 
 void printOnTop(AppContext& ctx) {
+  if (ctx.currentPageIndex == PAGE_CHART) {
+    PrintChart(ctx, WinWindowFromID(pageOnTop(ctx), IDC_CHART));
+    return;
+  }
   const ULONG task = ctx.currentPageIndex == PAGE_QUALIFY         ? UM_PRINT_AFFORDABILITY
                      : ctx.currentPageIndex == PAGE_VULNERABILITY ? UM_PRINT_VULNERABILITY
                                                                   : UM_PRINT_SCHEDULE;

@@ -9,6 +9,7 @@
 #include "resources/kavrod.h"
 #include "ui/app_context.h"
 #include "ui/calculator_page.h"
+#include "ui/chart_page.h"
 #include "ui/cover_page.h"
 #include "ui/files_page.h"
 #include "ui/format_page.h"
@@ -36,6 +37,8 @@ const PageRow kPageTable[kPageCount] = {
      IDS_SELECT_METHODS, false},
     {IDS_TAB_SCHEDULE, BKA_MAJOR, 0, nullptr, kSchedulePageClass, ID_SCHEDULE_PAGE,
      HELP_SCHEDULE_PAGE, IDS_PAGE_OF, true},
+    {IDS_TAB_CHART, BKA_MAJOR, DLG_CHART, ChartPageProc, nullptr, 0, HELP_CHART_PAGE,
+     IDS_NEEDS_RECALCULATION, false},
     {IDS_TAB_WORKSHEETS, BKA_MAJOR, 0, nullptr, kCoverPageClass, ID_WORKSHEETS_COVER, 0,
      IDS_PAGE_OF, true},
     {IDS_TAB_QUALIFY, BKA_MINOR, DLG_QUALIFY, QualifyPageProc, nullptr, 0, DLG_QUALIFY,

@@ -1,4 +1,4 @@
-// The notebook's twelve pages: their tabs, kinds, windows, help panels and first status texts.
+// The notebook's pages: their tabs, kinds, windows, help panels and first status texts.
 #pragma once
 
 #include "platform/win/pm_types.h"

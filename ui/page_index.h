@@ -1,4 +1,4 @@
-// The twelve notebook pages in the order the notebook holds them.
+// The notebook pages in the order the notebook holds them.
 #pragma once
 
 #include "platform/os2def.h"
@@ -8,6 +8,7 @@ enum PageIndex : ULONG {
   PAGE_CALCULATOR,
   PAGE_SETTINGS,
   PAGE_SCHEDULE,
+  PAGE_CHART,
   PAGE_WORKSHEETS,
   PAGE_QUALIFY,
   PAGE_VULNERABILITY,
@@ -18,4 +19,4 @@ enum PageIndex : ULONG {
   PAGE_PRINTER_SETUP,
 };
 
-inline constexpr ULONG kPageCount = 12;
+inline constexpr ULONG kPageCount = 13;

@@ -77,6 +77,9 @@ void applyTaskResult(AppContext& ctx, MPARAM param) {
   if (r.deselect) deselectAllRecords(ctx);
   updateView(ctx, r);
   if (r.showStatus) showStatus(ctx);
+  // The chart on top draws the loan it now has.
+  if (r.loan && ctx.currentPageIndex == PAGE_CHART && ctx.pageWindows[PAGE_CHART])
+    WinSendMsg(ctx.pageWindows[PAGE_CHART], UM_RELOAD, nullptr, nullptr);
   // No record points at the former lines, which `r.loan` now holds: the worker reuses them.
   if (r.loan) handBack(ctx, std::move(r.loan));
 }

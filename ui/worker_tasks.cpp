@@ -19,7 +19,7 @@ namespace {
 
 bool handOver(const AppContext& ctx, ULONG task, MPARAM mp1) {
   const HWND worker = ctx.workerWindow;
-  const MPARAM view = MPFROM2SHORT(ctx.currentPageIndex == PAGE_SCHEDULE, ctx.scheduleViewCurrent);
+  const MPARAM view = MPFROM2SHORT(showsSchedule(ctx.currentPageIndex), ctx.scheduleViewCurrent);
   return worker && WinPostMsg(worker, task, mp1, view);
 }
 
@@ -58,6 +58,10 @@ bool taskFinished(AppContext& ctx) {
     if (ctx.tasksPending > 0) --ctx.tasksPending;
   }
   return ctx.tasksPending == 0;
+}
+
+bool showsSchedule(ULONG pageIndex) {
+  return pageIndex == PAGE_SCHEDULE || pageIndex == PAGE_CHART;
 }
 
 ULONG scheduleTaskFor(const Loan& loan, bool viewCurrent) {

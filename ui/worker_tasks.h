@@ -10,13 +10,16 @@ struct AppContext;
 class Loan;
 
 // Disables the interface and posts `task`, with mp2 saying what the worker may not read across
-// threads: whether the schedule page is on top (low word) and its view current (high word);
-// FALSE (interface enabled again when nothing else is pending) when there is no worker to take it.
+// threads: whether a page that shows the schedule is on top (low word, showsSchedule) and the
+// schedule view current (high word); FALSE (interface enabled again when nothing else is pending)
+// when there is no worker to take it.
 BOOL postWorkerTask(AppContext& ctx, ULONG task, MPARAM mp1 = nullptr);
 // The interface side of UM_TASK_DONE: one task fewer; TRUE when none is pending any more.
 bool taskFinished(AppContext& ctx);
 void setInterfaceEnabled(const AppContext& ctx, bool enabled);
-// The task a page turn to the schedule, whose view is current or not, hands the worker: what
-// the loan's schedule still needs (engine/schedule.h), or a rebuild that refreshes the view;
-// 0 for none. The worker's tasks do what the same scheduleWork says.
+// The task a page turn to the schedule or the chart, whose view is current or not, hands the
+// worker: what the loan's schedule still needs (engine/schedule.h), or a rebuild that refreshes the
+// view; 0 for none. The worker's tasks do what the same scheduleWork says.
 ULONG scheduleTaskFor(const Loan& loan, bool viewCurrent);
+// The schedule page, and the chart page that draws its schedules.
+bool showsSchedule(ULONG pageIndex);

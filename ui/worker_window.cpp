@@ -107,6 +107,7 @@ class Task {
     result_->view = update;
     viewCurrent_ = true;
   }
+  // The schedule page or the chart page, which draws the same schedules (showsSchedule).
   bool scheduleOnTop() const { return scheduleOnTop_; }
   void progress(ULONG id) const { postProgress(link, id); }
   void handOver() { postTaskResult(link.answer, std::move(result_)); }

@@ -37,6 +37,7 @@ bool isKnownClass(USHORT c) {
     case ControlClass::Slider:
     case ControlClass::ValueSet:
     case ControlClass::Notebook:
+    case ControlClass::Chart:
       return true;
   }
   return false;

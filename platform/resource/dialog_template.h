@@ -25,6 +25,8 @@ enum class ControlClass : USHORT {
   Slider = 0x0026,
   ValueSet = 0x0027,
   Notebook = 0x0028,
+  // The layer's own: the loan chart (WC_CHART).
+  Chart = 0x0040,
 };
 
 // The control id that stands for "no id" (static texts nobody addresses).

@@ -109,6 +109,8 @@ void nameTemplateControls(HWND dialog, const DialogTemplate& t, const std::vecto
       setAccessibleKind(w, AccessibleKind::Decoration);
       continue;
     }
+    // A chart names itself by its text and describes what it draws: no label speaks for it.
+    if (t.controls[i].windowClass == ControlClass::Chart) continue;
     const ControlLabels l = labelsOf(t.controls, i);
     if (takesLabel(t.controls[i])) {
       w->setProperty(kNameLabels, handles({l.rowLabel, l.heading, l.button}, windows));

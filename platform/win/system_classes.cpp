@@ -39,6 +39,8 @@ const char* classNameForNumber(USHORT number) {
       return WC_CONTAINER;
     case 0x0028:
       return WC_NOTEBOOK;
+    case 0x0040:
+      return WC_CHART;
     default:
       return "";
   }

@@ -3,5 +3,6 @@
 std::vector<DialogTemplate> moduleDialogs() {
   return {calculatorDialog(),     aboutDialog(),        printerDialog(), settingsDialog(),
           editPaymentsDialog(),   printerSetupDialog(), filesDialog(),   fileDialog(),
-          createSettingsDialog(), formatDialog(),       qualifyDialog(), vulnerabilityDialog()};
+          createSettingsDialog(), formatDialog(),       qualifyDialog(), vulnerabilityDialog(),
+          chartDialog()};
 }

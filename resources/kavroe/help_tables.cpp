@@ -1,4 +1,4 @@
-// Help table 4096 and its subtables 4097 to 4108, in their stored order. Each subtable of a main
+// Help table 4096 and its subtables 4097 to 4110, in their stored order. Each subtable of a main
 // window page ends with the File-menu entries, so that menu help works while that page has the
 // focus.
 #include "resources/kavrod.h"
@@ -158,6 +158,13 @@ Entries files() {
   return e;
 }
 
+Entries chart() {
+  Entries e;
+  add(e, {DLG_CHART, IDC_CHART}, HELP_CHART_PAGE);
+  addFileMenu(e);
+  return e;
+}
+
 Entries fileDialogControls() {
   Entries e;
   addFileDialog(e);
@@ -185,6 +192,7 @@ std::vector<HelpTableEntry> moduleHelpTable() {
       window(DLG_FORMAT, HELPSUB_FORMAT, HELP_GENERAL),
       window(DLG_FILES, HELPSUB_FILES, HELP_GENERAL),
       window(DLG_FILE, HELPSUB_FILE_DIALOG, DLG_FILE),
+      window(DLG_CHART, HELPSUB_CHART, HELP_GENERAL),
   };
 }
 
@@ -202,5 +210,6 @@ std::vector<HelpSubtableResource> moduleHelpSubtables() {
       {HELPSUB_FORMAT, format()},
       {HELPSUB_FILES, files()},
       {HELPSUB_FILE_DIALOG, fileDialogControls()},
+      {HELPSUB_CHART, chart()},
   };
 }

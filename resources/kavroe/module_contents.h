@@ -44,3 +44,4 @@ DialogTemplate createSettingsDialog();
 DialogTemplate formatDialog();
 DialogTemplate qualifyDialog();
 DialogTemplate vulnerabilityDialog();
+DialogTemplate chartDialog();

@@ -326,6 +326,27 @@ std::vector<StringEntry> moduleStrings() {
       {680, "Exporté vers %s."},
       {681, "Exporter"},
       {682, "Exportation..."},
+      // the chart page
+      {113, "~Graphique"},
+      {810, "Prêt d'origine"},
+      {811, "Remboursement prévu"},
+      {812, "Intérêts"},
+      {813, "Capital"},
+      {814, "Année"},
+      {815, "Solde"},
+      {816, "Payé par an"},
+      {817,
+       "Le solde du prêt d'origine et du remboursement prévu après chacune des %s échéances du %s "
+       "au %s, et les intérêts et le capital du remboursement prévu pour chaque année civile de %s "
+       "à %s."},
+      {818,
+       "Pas encore de graphique : le prêt de la page Calcul n'est pas complet et calculé, il n'a "
+       "donc pas de tableau à dessiner."},
+      {819,
+       "L'imprimante ligne n'imprime que du texte et ne peut pas dessiner le graphique. Pour "
+       "l'imprimer, répondez Oui à « Utiliser le pilote d'impression ? » sur la page Options ; le "
+       "tableau imprime les mêmes chiffres sur l'imprimante ligne."},
+      {820, "La page Tableau montre les mêmes chiffres sous forme de tableau."},
       {790, "L'échéance avec le montant en plus a plus de %d chiffres avant la virgule."},
   };
 }

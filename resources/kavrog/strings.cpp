@@ -323,6 +323,27 @@ std::vector<StringEntry> moduleStrings() {
       {680, "Exportiert nach %s."},
       {681, "Exportieren"},
       {682, "Exportieren..."},
+      // the chart page
+      {113, "D~iagramm"},
+      {810, "Ursprünglicher Kredit"},
+      {811, "Geplante Rückzahlung"},
+      {812, "Zinsen"},
+      {813, "Tilgung"},
+      {814, "Jahr"},
+      {815, "Restschuld"},
+      {816, "Gezahlt pro Jahr"},
+      {817,
+       "Die Restschuld des ursprünglichen Kredits und der geplanten Rückzahlung nach jeder der %s "
+       "Zahlungen vom %s bis %s sowie Zinsen und Tilgung der geplanten Rückzahlung in jedem "
+       "Kalenderjahr von %s bis %s."},
+      {818,
+       "Noch kein Diagramm: Der Kredit auf der Seite Rechner ist noch nicht vollständig berechnet "
+       "und hat daher keinen Tilgungsplan zum Zeichnen."},
+      {819,
+       "Der Zeilendrucker druckt nur Text und kann das Diagramm nicht zeichnen. Antworten Sie zum "
+       "Drucken auf der Seite Optionen auf „Druckertreiber verwenden?“ mit Ja; der Tilgungsplan "
+       "druckt dieselben Zahlen auf dem Zeilendrucker."},
+      {820, "Die Seite Tilgungsplan zeigt dieselben Zahlen als Tabelle."},
       {790, "Die Rate mit dem Zusatzbetrag hat mehr als %d Ziffern vor dem Komma."},
   };
 }

@@ -228,6 +228,7 @@ def check_program(bindir, env):
         if calculator is not None and enter_loan(
                 where, [t for t in tabs if t.name == "Calculator"][0], calculator):
             read_schedule(where, [t for t in tabs if t.name == "Schedule"][0], status[0])
+            read_chart_page(where, [t for t in tabs if t.name == "Chart"][0])
 
 
 def check_chart(bindir, env):
@@ -251,6 +252,31 @@ def check_chart(bindir, env):
         wait_until(lambda: text_of(chart))
         if value.currentValue != 13 or not (text_of(chart) or "").startswith("02/15/2026; "):
             fail(where, f"payment 13 reads {value.currentValue}, {text_of(chart)!r}")
+
+
+def read_chart_page(where, tab):
+    """The chart page draws the loan the schedule page has just shown: its chart says in words
+    what it shows, and its cursor reads the first payment's figures."""
+    do_action(tab, "Press")
+    if not wait_until(lambda: tab.getState().contains(pyatspi.STATE_SELECTED)):
+        fail(where, "pressing the Chart tab did not select it")
+        return
+    charts = [a for a in walk(tab.getChildAtIndex(0)) if a.getRole() == pyatspi.ROLE_CHART]
+    if len(charts) != 1:
+        fail(where, f"the chart page holds {len(charts)} charts")
+        return
+    chart = charts[0]
+    if chart.name != "Loan chart":
+        fail(where, f"the page's chart is named {chart.name!r}")
+    if not wait_until(lambda: "12 payments from " in chart.description):
+        fail(where, f"the page's chart is described as {chart.description!r}")
+    if "The Schedule page shows the same figures as a table." not in chart.description:
+        fail(where, f"the description does not point to its table: {chart.description!r}")
+    chart.queryValue().currentValue = 1
+    wait_until(lambda: text_of(chart))
+    figures = text_of(chart) or ""
+    if "; Original loan: 9,211.51; Planned repayment: 9,211.51; " not in figures:
+        fail(where, f"the first payment reads {figures!r}")
 
 
 def wait_until(condition, seconds=5):

@@ -18,6 +18,7 @@ DIALOG_NAMES = {
     1100: "Format page",
     1200: "Qualify page",
     1300: "Vulnerability page",
+    1500: "Chart page",
 }
 
 DIALOG_CHILDREN = {
@@ -258,11 +259,14 @@ DIALOG_CHILDREN = {
         ('push button', 'Clear'),
         ('push button', 'Help'),
     ],
+    1500: [
+        ('chart', 'Loan chart'),
+    ],
 }
 
 # The main window's notebook: its tabs in page order, each holding its page as a panel.
-NOTEBOOK_TABS = ["Welcome", "Calculator", "Settings", "Schedule", "Worksheets", "Qualify",
-                 "Vulner.", "Setup", "Files", "Printer", "Format", "Setup"]
+NOTEBOOK_TABS = ["Welcome", "Calculator", "Settings", "Schedule", "Chart", "Worksheets",
+                 "Qualify", "Vulner.", "Setup", "Files", "Printer", "Format", "Setup"]
 
 # The column headers of the schedule page's tables, from the field titles.
 SCHEDULE_COLUMNS = ["Date", "Pmt No", "Payment", "Late Chgs", "Interest", "Sum of Interest",

@@ -28,9 +28,10 @@ TEST_F(KavroeHelpTables, HelpTableByteForByte) {
   EXPECT_EQ(stored(module(), RT_HELPTABLE, 4096), fixture("helptable_4096.bin"));
   HelpTable table;
   ASSERT_EQ(loadHelpTable(module(), 4096, table), NO_ERROR);
-  ASSERT_EQ(table.entries.size(), 13u);
+  ASSERT_EQ(table.entries.size(), 14u);
   EXPECT_EQ(table.entries[0], (HelpTableEntry{1, 0xFFFF1001, 9991}));
   EXPECT_EQ(table.entries[12], (HelpTableEntry{900, 0xFFFF100C, 900}));
+  EXPECT_EQ(table.entries[13], (HelpTableEntry{1500, 0xFFFF100E, 9991})) << "the chart page";
   EXPECT_EQ(table.bytes, fixture("helptable_4096.bin"));
 }
 
@@ -46,7 +47,7 @@ TEST_F(KavroeHelpTables, EveryWindowNamesAStoredSubtable) {
 }
 
 TEST_F(KavroeHelpTables, SubtablesByteForByte) {
-  for (USHORT id = 4097; id <= 4108; ++id) {
+  for (USHORT id : {4097, 4098, 4099, 4100, 4101, 4102, 4103, 4104, 4105, 4106, 4107, 4108, 4110}) {
     const std::string name = "helpsubtable_" + std::to_string(id) + ".bin";
     EXPECT_EQ(stored(module(), RT_HELPSUBTABLE, id), fixture(name)) << "subtable " << id;
     HelpSubtable subtable;
@@ -63,8 +64,9 @@ struct SubtableEndCase {
 
 // The File-menu entries close the subtable of every main-window page, not of the dialogs.
 const SubtableEndCase kEnds[] = {
-    {4097, false}, {4098, true}, {4099, true}, {4100, true}, {4101, false}, {4102, true},
-    {4103, true},  {4104, true}, {4105, true}, {4106, true}, {4107, true},  {4108, false},
+    {4097, false}, {4098, true},  {4099, true}, {4100, true}, {4101, false},
+    {4102, true},  {4103, true},  {4104, true}, {4105, true}, {4106, true},
+    {4107, true},  {4108, false}, {4110, true},
 };
 
 TEST_F(KavroeHelpTables, PageSubtablesEndWithTheFileMenu) {

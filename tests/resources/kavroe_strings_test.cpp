@@ -277,6 +277,27 @@ const StringCase kStrings[] = {
     {680, "Exported to %s."},
     {681, "Export"},
     {682, "Exporting..."},
+    // the chart page
+    {113, "Ch~art"},
+    {810, "Original loan"},
+    {811, "Planned repayment"},
+    {812, "Interest"},
+    {813, "Principal"},
+    {814, "Year"},
+    {815, "Balance"},
+    {816, "Paid per year"},
+    {817,
+     "The balance of the original loan and of the planned repayment after each of the %s payments "
+     "from %s to %s, and the interest and principal of the planned repayment in each calendar year "
+     "from %s to %s."},
+    {818,
+     "No chart yet: the loan on the Calculator page is not complete and solved, so it has no "
+     "schedule to draw."},
+    {819,
+     "The line printer prints text only and cannot draw the chart. To print the chart, answer Yes "
+     "to \"Use the Printer Driver?\" on the printer Setup page; the schedule prints the same "
+     "figures on the line printer."},
+    {820, "The Schedule page shows the same figures as a table."},
     {790, "The payment with the extra amount has more than %d digits before the point."},
 };
 

@@ -200,7 +200,7 @@ TEST_F(MainWindow, TheNotebookKeepsTheFocusAcrossATask) {
   EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), ctx().notebook);
   EXPECT_EQ(QApplication::focusWidget(), test::inputWidgetOf(ctx().notebook));
   pressOnNotebook(Qt::Key_Right, Qt::NoModifier);
-  EXPECT_EQ(ctx().currentPageIndex, ULONG{PAGE_WORKSHEETS});
+  EXPECT_EQ(ctx().currentPageIndex, ULONG{PAGE_SCHEDULE + 1});
 }
 
 // Rows of an image that hold anything other than its top-left pixel's colour: the text drawn.
@@ -270,6 +270,7 @@ TEST_F(MainWindow, HelpRequestsReachTheHelpInstance) {
       {0, PAGE_WELCOME, HM_DISPLAY_HELP, HELP_GENERAL},
       {0, PAGE_FILES, HM_DISPLAY_HELP, DLG_FILES},
       {0, PAGE_SCHEDULE, HM_DISPLAY_HELP, HELP_SCHEDULE_PAGE},
+      {0, PAGE_CHART, HM_DISPLAY_HELP, HELP_CHART_PAGE},
   };
   for (const auto& c : cases) {
     turnTo(c.page);

@@ -82,7 +82,7 @@ TEST_F(ProgramTest, StartsDisabledUntilTheWorkerIsReadyAndClosesThroughTheWorker
             ULONG{kPageCount});
   for (ULONG i : {PAGE_WELCOME, PAGE_CALCULATOR, PAGE_SCHEDULE, PAGE_QUALIFY, PAGE_FILES})
     EXPECT_NE(page(i), NULLHANDLE) << "page " << i << " is made at start-up";
-  EXPECT_EQ(pageStatus(), "Page 1 of 12");
+  EXPECT_EQ(pageStatus(), "Page 1 of " + std::to_string(kPageCount));
   EXPECT_TRUE(WinIsWindowVisible(frame()));
   EXPECT_EQ(test::widgetOf(frame())->windowTitle(), "Kavro");
   EXPECT_FALSE(test::widgetOf(frame())->windowIcon().isNull());

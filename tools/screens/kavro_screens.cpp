@@ -34,8 +34,8 @@ constexpr int kExitWrongUse = 2;
 constexpr int kWatchdogMilliseconds = 60000;
 
 const char* const kPageNames[kPageCount] = {
-    "welcome",       "calculator", "settings", "schedule", "worksheets", "qualify",
-    "vulnerability", "setup",      "files",    "printer",  "format",     "printer-setup",
+    "welcome",       "calculator", "settings", "schedule", "chart",  "worksheets",    "qualify",
+    "vulnerability", "setup",      "files",    "printer",  "format", "printer-setup",
 };
 
 // A private profile folder for the run, removed at its end.

@@ -7,10 +7,11 @@ namespace {
 constexpr const char* kUsage = R"(Usage: kavro_screens [--bare | --session] [--language E|F|G] DIR
 
 Runs kavro itself headless (Qt's offscreen platform, no display needed) and renders its main
-window on each of the twelve notebook pages into PNG files in DIR, which is made when missing;
-files of the same names are replaced:
-  welcome.png  calculator.png  settings.png  schedule.png  worksheets.png  qualify.png
-  vulnerability.png  setup.png  files.png  printer.png  format.png  printer-setup.png
+window on each of the notebook pages into PNG files in DIR, which is made when missing; files
+of the same names are replaced:
+  welcome.png  calculator.png  settings.png  schedule.png  chart.png  worksheets.png
+  qualify.png  vulnerability.png  setup.png  files.png  printer.png  format.png
+  printer-setup.png
 and the schedule page once more after two payment edits, and again after extra payments:
   schedule-edited.png  schedule-extra.png
 
