@@ -104,7 +104,7 @@ class ExtraPayments : public test::ProgramTest {
   // A loan of 36 payments, so that payment 12 has later ones and extra payments end it early.
   void SetUp() override {
     ProgramTest::SetUp();
-    ASSERT_TRUE(startReady());
+    ASSERT_TRUE(startReady(switches()));
     makeReadyLoan(10000, 12, 3);
     loanFile_ = pathIn("loan.kav");
     ASSERT_TRUE(
@@ -119,6 +119,8 @@ class ExtraPayments : public test::ProgramTest {
     QObject::connect(dialogDriver_.get(), &QTimer::timeout, [this] { driveDialog(); });
     dialogDriver_->start(5);
   }
+  // The program's command line switches (the module's).
+  virtual std::vector<std::string> switches() const { return {}; }
   void TearDown() override {
     dialogDriver_.reset();
     if (program && ctx().workerThread) {
@@ -502,5 +504,51 @@ TEST_F(ExtraPayments, TheNewControlsAnswerTheirMnemonics) {
   EXPECT_EQ(ctx().loan->edits.count, 3);
   expectScheduleAs(cliSchedule(editsOf(34, 36, "=" + plus(shownPayment(), 25))));
 }
+
+// In the French and German modules the extra amount is typed with the module's marks, and a
+// payment and extra too long together are refused in the module's words.
+struct ModuleCase {
+  const char* module;
+  const char* extra;     // 1000.50, in the module's marks
+  const char* tooLarge;  // 13 digits
+  const char* refusal;
+};
+
+class ModuleExtraPayments : public ExtraPayments, public ::testing::WithParamInterface<ModuleCase> {
+ protected:
+  std::vector<std::string> switches() const override { return {GetParam().module}; }
+};
+
+TEST_P(ModuleExtraPayments, TakeTheModulesFiguresAndSayWhyInItsWords) {
+  const ModuleCase& c = GetParam();
+  std::string refusal;
+  inDialog([&](HWND dlg) {
+    click(dlg, IDC_PAYMENT_X3);
+    type(dlg, IDC_EXTRA_AMOUNT, c.tooLarge);
+    click(dlg, DID_OK_BUTTON);
+  });
+  inDialogWhen([&](HWND dlg) {
+    if (boxes.empty()) return false;
+    refusal = boxes[0].text;
+    click(dlg, IDC_PAYMENT_X1);
+    type(dlg, IDC_EXTRA_AMOUNT, c.extra);
+    click(dlg, IDC_EVERY_LATER_PAYMENT);
+    click(dlg, DID_OK_BUTTON);
+    return true;
+  });
+  enter(payment(20));
+  EXPECT_EQ(refusal, c.refusal);
+  EXPECT_EQ(ctx().loan->edits.count, 17);
+  expectScheduleAs(cliSchedule(editsOf(20, 36, "=" + plus(shownPayment(), 1000.5))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FrenchAndGerman, ModuleExtraPayments,
+    ::testing::Values(
+        ModuleCase{"/f", "1 000,5", "9 999 999 999 999",
+                   "L'échéance avec le montant en plus a plus de 13 chiffres avant la virgule."},
+        ModuleCase{"/g", "1.000,5", "9.999.999.999.999",
+                   "Die Rate mit dem Zusatzbetrag hat mehr als 13 Ziffern vor dem Komma."}),
+    [](const auto& info) { return std::string(info.param.module + 1); });
 
 }  // namespace
