@@ -22,6 +22,7 @@
 #include "ui/internal_messages.h"
 #include "ui/page_index.h"
 #include "ui/program.h"
+#include "ui/program_windows.h"
 #include "ui/schedule_view.h"
 #include "ui/worker_tasks.h"
 
@@ -65,7 +66,8 @@ class ScratchProfile {
 bool dispatchUntilIdle(Program& program) {
   AppContext& ctx = program.context();
   QMSG q;
-  while (ctx.tasksPending > 0 || !WinIsWindowEnabled(ctx.notebook) || !ctx.workerWindow) {
+  while (ctx.windows->tasksPending > 0 || !WinIsWindowEnabled(ctx.windows->notebook) ||
+         !ctx.windows->workerWindow) {
     if (!WinGetMsg(program.anchorBlock(), &q, NULLHANDLE, 0, 0)) return false;
     WinDispatchMsg(program.anchorBlock(), &q);
   }
@@ -82,10 +84,11 @@ void BM_EditAllThroughTheProgram(benchmark::State& state) {
     return;
   }
   AppContext& ctx = program.context();
-  makeLargestLoan(*ctx.loan);
-  WinSendMsg(ctx.notebook, BKM_TURNTOPAGE, MPFROMLONG(ctx.pageIds[PAGE_SCHEDULE]), nullptr);
+  makeLargestLoan(*ctx.documents.loan);
+  WinSendMsg(ctx.windows->notebook, BKM_TURNTOPAGE, MPFROMLONG(ctx.windows->pageIds[PAGE_SCHEDULE]),
+             nullptr);
   dispatchUntilIdle(program);
-  const PaymentEdit edit = timesOne(*ctx.loan);
+  const PaymentEdit edit = timesOne(*ctx.documents.loan);
   for (auto _ : state) {
     postWorkerTask(ctx, UM_EDIT_ALL, postedEditRequest(ctx, edit, true));
     if (!dispatchUntilIdle(program)) {
@@ -93,9 +96,9 @@ void BM_EditAllThroughTheProgram(benchmark::State& state) {
       break;
     }
   }
-  state.counters["lines"] = ctx.loan->lines.count;
-  state.counters["edits"] = ctx.loan->edits.count;
-  WinSendMsg(ctx.clientWindow, WM_CLOSE, nullptr, nullptr);
+  state.counters["lines"] = ctx.documents.loan->lines.count;
+  state.counters["edits"] = ctx.documents.loan->edits.count;
+  WinSendMsg(ctx.windows->clientWindow, WM_CLOSE, nullptr, nullptr);
   program.run();
   pm::setMessageBoxHook({});
 }

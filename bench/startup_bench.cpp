@@ -33,6 +33,7 @@
 #include "resources/kavrod.h"
 #include "ui/app_context.h"
 #include "ui/program.h"
+#include "ui/program_windows.h"
 
 namespace {
 
@@ -77,12 +78,12 @@ void startProgramToFirstPaint(benchmark::State& state) {
     QMSG q;
     WinPostMsg(NULLHANDLE, UM_BENCH_SENTINEL, nullptr, nullptr);
     // Up to the window's first paint with the interface enabled for the user.
-    while (!watch.painted() || !WinIsWindowEnabled(ctx.notebook)) {
+    while (!watch.painted() || !WinIsWindowEnabled(ctx.windows->notebook)) {
       if (!WinGetMsg(program->anchorBlock(), &q, NULLHANDLE, 0, 0)) break;
       if (q.msg != UM_BENCH_SENTINEL) WinDispatchMsg(program->anchorBlock(), &q);
     }
     state.PauseTiming();
-    WinSendMsg(ctx.clientWindow, WM_CLOSE, nullptr, nullptr);
+    WinSendMsg(ctx.windows->clientWindow, WM_CLOSE, nullptr, nullptr);
     program->run();
     program.reset();
     state.ResumeTiming();
@@ -159,7 +160,7 @@ void bareWindowToFirstPaint(benchmark::State& state) {
     const char* argv[] = {"kavro"};
     Program program(1, argv);
     if (program.start()) size = pm::qtPeerOf(program.frame())->widget()->size();
-    WinSendMsg(program.context().clientWindow, WM_CLOSE, nullptr, nullptr);
+    WinSendMsg(program.context().windows->clientWindow, WM_CLOSE, nullptr, nullptr);
     program.run();
   }
   for (auto _ : state) {

@@ -46,7 +46,7 @@ void PrinterSettings::UseDefaultQueue(bool saveAllowed) {
   takeDeviceNames(device_.queueName());
   if (device_.driverData())
     printerInfo_.driverDataSize = static_cast<LONG>(device_.driverDataSize());
-  if (saveAllowed) SavePrinter();
+  if (saveAllowed) storeRefused_ = !SavePrinter();
 }
 
 void PrinterSettings::SelectQueue(const char* queueName, bool saveAllowed) {
@@ -54,7 +54,7 @@ void PrinterSettings::SelectQueue(const char* queueName, bool saveAllowed) {
   if (!device_.driverData()) return;
   takeDeviceNames(queueName);
   printerInfo_.driverDataSize = static_cast<LONG>(device_.driverDataSize());
-  if (saveAllowed) SavePrinter();
+  if (saveAllowed) storeRefused_ = !SavePrinter();
 }
 
 bool PrinterSettings::SavePrinter() {

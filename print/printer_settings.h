@@ -19,6 +19,9 @@ class PrinterSettings {
   // did not land.
   bool SavePrinter();
   void ReloadPrinter() { LoadPrinter(false); }
+  // The last store made without a Save (the fall-back at load, a queue selected with saving
+  // allowed) did not land: the caller tells the user.
+  bool storeRefused() const { return storeRefused_; }
 
   const PrinterInfo& printerInfo() const { return printerInfo_; }
 
@@ -28,4 +31,5 @@ class PrinterSettings {
   PrintDevice& device_;
   Profile& profile_;
   PrinterInfo printerInfo_;
+  bool storeRefused_ = false;
 };

@@ -509,5 +509,5 @@ inline constexpr std::uint16_t IDS_CHART_TABLE_NOTE = 820;
 // every later payment as well. Help panels 608 and 609 under the controls' ids.
 inline constexpr std::uint16_t IDC_EXTRA_AMOUNT = 608;
 inline constexpr std::uint16_t IDC_EVERY_LATER_PAYMENT = 609;
-// "The payment and the extra amount come to more than %d digits before the point."
+// "The payment with the extra amount has more than 13 digits before the point."
 inline constexpr std::uint16_t IDS_EXTRA_TOO_LARGE = 790;

@@ -11,6 +11,9 @@
 
 namespace {
 
+// The dialog's own: there is one About dialog at a time, modal.
+HBITMAP lettering = NULLHANDLE;
+
 void centreOnScreen(HWND dlg) {
   SWP swp{};
   WinQueryWindowPos(dlg, &swp);
@@ -24,7 +27,7 @@ void loadLettering(HWND dlg, AppContext& ctx) {
   SWP frame{};
   WinQueryWindowPos(WinWindowFromID(dlg, IDC_ABOUT_BITMAP_FRAME), &frame);
   const HPS ps = WinGetPS(dlg);
-  ctx.aboutBitmap = GpiLoadBitmap(ps, ctx.resourceModule, BMP_LOGO, frame.cx - 2, frame.cy - 2);
+  lettering = GpiLoadBitmap(ps, ctx.resourceModule, BMP_LOGO, frame.cx - 2, frame.cy - 2);
   WinReleasePS(ps);
 }
 
@@ -38,23 +41,27 @@ void initialise(HWND dlg, AppContext* ctx) {
   loadLettering(dlg, *ctx);
 }
 
-void drawLettering(HWND dlg, const AppContext* ctx) {
-  if (!ctx || !ctx->aboutBitmap) return;
+void drawLettering(HWND dlg) {
+  if (!lettering) return;
   SWP frame{};
   WinQueryWindowPos(WinWindowFromID(dlg, IDC_ABOUT_BITMAP_FRAME), &frame);
   const POINTL at{frame.x + 1, frame.y + 1};
   const HPS ps = WinGetPS(dlg);
-  WinDrawBitmap(ps, ctx->aboutBitmap, nullptr, &at, 0, 0, DBM_IMAGEATTRS);
+  WinDrawBitmap(ps, lettering, nullptr, &at, 0, 0, DBM_IMAGEATTRS);
   WinReleasePS(ps);
 }
 
-void releaseLettering(AppContext* ctx) {
-  if (!ctx || !ctx->aboutBitmap) return;
-  GpiDeleteBitmap(ctx->aboutBitmap);
-  ctx->aboutBitmap = NULLHANDLE;
+void releaseLettering() {
+  if (!lettering) return;
+  GpiDeleteBitmap(lettering);
+  lettering = NULLHANDLE;
 }
 
 }  // namespace
+
+HBITMAP AboutLettering() {
+  return lettering;
+}
 
 MRESULT AboutDialogProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
@@ -63,7 +70,7 @@ MRESULT AboutDialogProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       return MRFROMLONG(FALSE);
     case WM_PAINT: {
       const MRESULT painted = WinDefDlgProc(hwnd, msg, mp1, mp2);
-      drawLettering(hwnd, contextOf(hwnd));
+      drawLettering(hwnd);
       return painted;
     }
     case WM_COMMAND:
@@ -73,7 +80,7 @@ MRESULT AboutDialogProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       }
       break;
     case WM_DESTROY:
-      releaseLettering(contextOf(hwnd));
+      releaseLettering();
       break;
     default:
       break;

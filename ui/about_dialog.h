@@ -5,3 +5,5 @@
 #include "platform/win/pm_types.h"
 
 MRESULT AboutDialogProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+// The lettering the open dialog shows; NULLHANDLE while none is open.
+HBITMAP AboutLettering();

@@ -9,10 +9,12 @@
 #include "print/printer_settings.h"
 #include "storage/profile.h"
 #include "storage/recent_files.h"
+#include "ui/program_windows.h"
 #include "worksheets/affordability_worksheet.h"
 #include "worksheets/vulnerability_worksheet.h"
 
-AppContext::AppContext() = default;
+AppContext::AppContext(ProgramDocuments& documents)
+    : documents(documents), windows(std::make_unique<ProgramWindows>()) {}
 AppContext::~AppContext() = default;
 
 AppContext* contextOf(HWND window) {
@@ -22,7 +24,7 @@ AppContext* contextOf(HWND window) {
 void copyPrinterToDocuments(AppContext& ctx) {
   if (!ctx.printerSettings) return;
   const PrinterInfo& chosen = ctx.printerSettings->printerInfo();
-  ctx.loanPrinter = chosen;
-  ctx.affordabilityPrinter = chosen;
-  ctx.vulnerabilityPrinter = chosen;
+  ctx.documents.loanPrinter = chosen;
+  ctx.documents.affordabilityPrinter = chosen;
+  ctx.documents.vulnerabilityPrinter = chosen;
 }

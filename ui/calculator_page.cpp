@@ -25,6 +25,7 @@
 #include "ui/help_requests.h"
 #include "ui/input_refusal.h"
 #include "ui/internal_messages.h"
+#include "ui/notebook_pages.h"
 #include "ui/resource_text.h"
 #include "ui/shown_text.h"
 #include "ui/worker_tasks.h"
@@ -89,8 +90,7 @@ void showDates(HWND dlg, const Loan& loan) {
 }
 
 void setPageStatusText(const AppContext& ctx, const std::string& text) {
-  WinSendMsg(ctx.notebook, BKM_SETSTATUSLINETEXT, MPFROMLONG(ctx.pageIds[PAGE_CALCULATOR]),
-             MPFROMP(text.c_str()));
+  setPageStatus(ctx, PAGE_CALCULATOR, text.c_str());
 }
 
 void setPageStatus(const AppContext& ctx, ULONG stringId) {
@@ -105,7 +105,7 @@ std::string rateText(const AppContext& ctx, ULONG formatId, double rate, int dec
 // The effective annual rate and the APR (no prepaid charges) of a solved loan; nothing while the
 // figures are not the loan's.
 void showRates(HWND dlg, const AppContext& ctx) {
-  const Loan& loan = *ctx.loan;
+  const Loan& loan = *ctx.documents.loan;
   std::string effective =
       loadString(ctx.anchorBlock, ctx.resourceModule, IDS_EFFECTIVE_RATE_UNSOLVED);
   std::string apr = loadString(ctx.anchorBlock, ctx.resourceModule, IDS_APR_UNSOLVED);
@@ -120,7 +120,7 @@ void showRates(HWND dlg, const AppContext& ctx) {
 }
 
 void updateStatus(HWND dlg, const AppContext& ctx) {
-  const Loan& loan = *ctx.loan;
+  const Loan& loan = *ctx.documents.loan;
   showRates(dlg, ctx);
   // A total interest shown for figures that have changed since is no longer the loan's.
   if (loan.needsRecalculation()) showFigure(dlg, IDC_INTEREST, 0.0, kAmountDecimals);
@@ -137,7 +137,7 @@ void selectFocusedText(HWND dlg) {
 }
 
 void fill(HWND dlg, const AppContext& ctx) {
-  Loan& loan = *ctx.loan;
+  Loan& loan = *ctx.documents.loan;
   WinSetDlgItemText(dlg, IDC_DESCRIPTION, loan.description);
   showDates(dlg, loan);
   send(dlg, IDC_PERIOD_YEARS, SPBM_SETCURRENTVALUE, loan.years, 0);
@@ -198,7 +198,7 @@ void subclassNumberFields(HWND dlg, AppContext* ctx) {
 void initialise(HWND dlg, AppContext* ctx) {
   WinSetWindowPtr(dlg, 0, ctx);
   if (!ctx) return;
-  ctx->pageWindows[PAGE_CALCULATOR] = dlg;
+  notePageWindow(*ctx, PAGE_CALCULATOR, dlg);
   setLimits(dlg);
   setMonthNames(dlg, *ctx);
   subclassNumberFields(dlg, ctx);
@@ -208,7 +208,7 @@ void initialise(HWND dlg, AppContext* ctx) {
 // ---- Commits ----------------------------------------------------------------------------------
 
 void commitFigure(HWND dlg, const AppContext& ctx, USHORT id, const char* text) {
-  Loan& loan = *ctx.loan;
+  Loan& loan = *ctx.documents.loan;
   const double entered = ReadFigure(&ctx, text);
   double* figure = nullptr;
   void (Loan::*set)(double) = nullptr;
@@ -241,7 +241,7 @@ void commitField(HWND dlg, const AppContext& ctx, USHORT id) {
   char text[kFieldTextSize] = {};
   WinQueryDlgItemText(dlg, id, sizeof text, text);
   if (id == IDC_DESCRIPTION)
-    ctx.loan->setDescription(text);
+    ctx.documents.loan->setDescription(text);
   else
     commitFigure(dlg, ctx, id, text);
 }
@@ -290,7 +290,7 @@ std::string refusalReason(HWND dlg, const AppContext& ctx, USHORT id) {
 // A spin button left with a text that is no value within its limits shows the loan's value
 // again, and says why.
 void refuseLeftText(HWND dlg, const AppContext& ctx, USHORT id) {
-  const Loan& loan = *ctx.loan;
+  const Loan& loan = *ctx.documents.loan;
   showDates(dlg, loan);
   send(dlg, IDC_PERIOD_YEARS, SPBM_SETCURRENTVALUE, loan.years, 0);
   send(dlg, IDC_PERIOD_MONTHS, SPBM_SETCURRENTVALUE, loan.months, 0);
@@ -298,7 +298,7 @@ void refuseLeftText(HWND dlg, const AppContext& ctx, USHORT id) {
 }
 
 void commitDate(HWND dlg, const AppContext& ctx, USHORT id, bool leaving) {
-  Loan& loan = *ctx.loan;
+  Loan& loan = *ctx.documents.loan;
   LONG value = 0;
   if (!spinValue(dlg, id, spinFallback(id), value) && leaving) {
     refuseLeftText(dlg, ctx, id);
@@ -324,7 +324,7 @@ void commitDate(HWND dlg, const AppContext& ctx, USHORT id, bool leaving) {
 }
 
 void commitPeriod(HWND dlg, const AppContext& ctx, bool leaving) {
-  Loan& loan = *ctx.loan;
+  Loan& loan = *ctx.documents.loan;
   LONG years = 0, months = 0;
   const bool yearsValid = spinValue(dlg, IDC_PERIOD_YEARS, 0, years);
   const bool valid = spinValue(dlg, IDC_PERIOD_MONTHS, 0, months) && yearsValid;
@@ -385,7 +385,7 @@ void control(HWND dlg, const AppContext& ctx, USHORT id, USHORT code) {
 // ---- Buttons ----------------------------------------------------------------------------------
 
 void showSolved(HWND dlg, AppContext& ctx, USHORT figureId, double figure) {
-  const Loan& loan = *ctx.loan;
+  const Loan& loan = *ctx.documents.loan;
   if (figureId) showFigure(dlg, figureId, figure, kAmountDecimals);
   showFigure(dlg, IDC_INTEREST, 0.0, kAmountDecimals);
   showFigure(dlg, IDC_BALLOON, loan.balloon, kAmountDecimals);
@@ -407,7 +407,7 @@ ULONG figureSolveFailure(const Loan& loan, FigureSolve outcome, bool rate) {
 // A rate or term solve that fails, or finds a rate the rate field cannot hold, leaves the loan as
 // it was and says why.
 void solveRateOrTerm(HWND dlg, AppContext& ctx, bool rate) {
-  Loan& loan = *ctx.loan;
+  Loan& loan = *ctx.documents.loan;
   const Loan before = loan;
   const FigureSolve outcome = rate ? solveRate(loan) : solveTerm(loan);
   std::string why;
@@ -434,7 +434,7 @@ void solveRateOrTerm(HWND dlg, AppContext& ctx, bool rate) {
 }
 
 void command(HWND dlg, AppContext& ctx, USHORT id) {
-  Loan& loan = *ctx.loan;
+  Loan& loan = *ctx.documents.loan;
   switch (id) {
     case DID_CLEAR:
       postWorkerTask(ctx, UM_CLEAR_CALCULATOR);
@@ -482,7 +482,7 @@ MRESULT CalculatorPageProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     return MRFROMLONG(FALSE);
   }
   AppContext* ctx = contextOf(hwnd);
-  if (!ctx || !ctx->loan) return WinDefDlgProc(hwnd, msg, mp1, mp2);
+  if (!ctx || !ctx->documents.loan) return WinDefDlgProc(hwnd, msg, mp1, mp2);
   switch (msg) {
     case WM_COMMAND:
       command(hwnd, *ctx, SHORT1FROMMP(mp1));
@@ -504,7 +504,7 @@ MRESULT CalculatorPageProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       updateStatus(hwnd, *ctx);
       return MRFROMLONG(TRUE);
     case UM_METHODS_CHANGED:
-      showDate(hwnd, kFirstPaymentSpins, ctx->loan->firstPaymentDate);
+      showDate(hwnd, kFirstPaymentSpins, ctx->documents.loan->firstPaymentDate);
       updateStatus(hwnd, *ctx);
       return nullptr;
     default:

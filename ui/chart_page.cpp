@@ -20,7 +20,7 @@ HWND chartOf(HWND page) {
 }
 
 void showLoan(HWND page, const AppContext& ctx) {
-  auto data = MakeChartData(*ctx.loan, ModuleChartWords(ctx));
+  auto data = MakeChartData(*ctx.documents.loan, ModuleChartWords(ctx));
   // The control owns the set from here on, refused or not.
   WinSendMsg(chartOf(page), CHM_SETDATA, data.release(), nullptr);
 }
@@ -40,11 +40,11 @@ MRESULT ChartPageProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   if (msg == WM_INITDLG) {
     auto* ctx = static_cast<AppContext*>(mp2);
     WinSetWindowPtr(hwnd, 0, ctx);
-    if (ctx && ctx->loan) showLoan(hwnd, *ctx);
+    if (ctx && ctx->documents.loan) showLoan(hwnd, *ctx);
     return MRFROMLONG(FALSE);
   }
   AppContext* ctx = contextOf(hwnd);
-  if (!ctx || !ctx->loan) return WinDefDlgProc(hwnd, msg, mp1, mp2);
+  if (!ctx || !ctx->documents.loan) return WinDefDlgProc(hwnd, msg, mp1, mp2);
   switch (msg) {
     case WM_SIZE:
       placeChart(hwnd, mp2);

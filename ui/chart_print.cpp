@@ -13,6 +13,7 @@
 #include "print/print_setup.h"
 #include "resources/kavrod.h"
 #include "ui/app_context.h"
+#include "ui/main_window.h"
 #include "ui/resource_text.h"
 #include "ui/shown_text.h"
 #include "ui/tell_user.h"
@@ -44,26 +45,26 @@ bool drawChart(PrintDevice& device, HWND chart, const std::string& heading) {
 }  // namespace
 
 void PrintChart(AppContext& ctx, HWND chart) {
-  if (!schedulesCurrent(*ctx.loan)) return;
+  if (!schedulesCurrent(*ctx.documents.loan)) return;
   const StringTable strings{ctx.anchorBlock, ctx.resourceModule};
   if (loadPrintSetup(*ctx.profile).useDriver == 0) {
     ShowFailure(
-        ctx.clientWindow, ctx.appTitle.c_str(),
+        mainWindowOf(ctx), ctx.appTitle.c_str(),
         loadString(ctx.anchorBlock, ctx.resourceModule, IDS_CHART_NO_LINE_PRINTER, kLongTextSize)
             .c_str());
     return;
   }
-  PrintDevice device(ctx.anchorBlock, ctx.loanPrinter.queueName);
-  preparePrintDevice(device, *ctx.profile, ctx.loanPrinter, strings);
+  PrintDevice device(ctx.anchorBlock, ctx.documents.loanPrinter.queueName);
+  preparePrintDevice(device, *ctx.profile, ctx.documents.loanPrinter, strings);
   bool drawn = false;
   PrintResult result = runPrintDriverJob(
       device, kHeadingPointSize,
       [&](PrintDevice& open) { drawn = drawChart(open, chart, windowText(chart)); }, strings);
   if (!result.failed() && !drawn) result = incompleteWork(strings);
   if (result.failed()) {
-    ShowFailure(ctx.clientWindow, ctx.appTitle.c_str(), result.message.c_str());
+    ShowFailure(mainWindowOf(ctx), ctx.appTitle.c_str(), result.message.c_str());
     return;
   }
   // A file's path may be longer than the line takes typed.
-  ShowWholeText(ctx.messageLine, printedWhereText(result, strings).c_str(), kMessageLineLimit);
+  ShowWholeText(messageLineOf(ctx), printedWhereText(result, strings).c_str(), kMessageLineLimit);
 }

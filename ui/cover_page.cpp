@@ -14,6 +14,7 @@
 #include "ui/app_context.h"
 #include "ui/error_box.h"
 #include "ui/internal_messages.h"
+#include "ui/notebook_pages.h"
 #include "ui/tell_user.h"
 
 namespace {
@@ -59,7 +60,7 @@ bool createState(HWND hwnd, AppContext* ctx) {
   auto state = std::make_unique<CoverPageState>();
   state->window = hwnd;
   state->context = ctx;
-  state->notebook = ctx ? ctx->notebook : NULLHANDLE;
+  state->notebook = ctx ? notebookOf(*ctx) : NULLHANDLE;
   state->resourceModule = ctx ? ctx->resourceModule : NULLHANDLE;
   state->bitmapId = WinQueryWindowUShortId(hwnd);
   state->scrollBarWidth = WinQuerySysValue(HWND_DESKTOP, SV_CXVSCROLL);

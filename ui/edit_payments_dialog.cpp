@@ -9,7 +9,6 @@
 #include "platform/win/button.h"
 #include "platform/win/dialog.h"
 #include "platform/win/entry_field.h"
-#include "platform/win/message_box.h"
 #include "platform/win/pm_queue.h"
 #include "platform/win/pm_window.h"
 #include "platform/win/system_values.h"
@@ -18,6 +17,7 @@
 #include "ui/entry_field_behaviour.h"
 #include "ui/figure_marks.h"
 #include "ui/help_requests.h"
+#include "ui/input_refusal.h"
 #include "ui/payments_named.h"
 #include "ui/resource_text.h"
 #include "ui/shown_text.h"
@@ -139,9 +139,9 @@ std::string fieldText(HWND dlg, USHORT id) {
   return text;
 }
 
-void refuse(HWND dlg, const AppContext& ctx, const std::string& message, USHORT field) {
-  WinMessageBox(HWND_DESKTOP, dlg, message.c_str(), ctx.appTitle.c_str(), 0,
-                MB_OK | MB_ERROR | MB_MOVEABLE);
+// An entry refused as "~Ok" reads it: the reason in a box, and the focus back in the field.
+void refuse(HWND dlg, const AppContext& ctx, ULONG reasonId, USHORT field) {
+  RefuseInBox(dlg, ctx, reasonId);
   WinSetFocus(HWND_DESKTOP, WinWindowFromID(dlg, field));
 }
 
@@ -158,9 +158,7 @@ void accept(HWND dlg, const AppContext& ctx) {
   if (kind == kEditEnteredValue) {
     const std::string value = fieldText(dlg, IDC_ENTERED_AMOUNT);
     if (value.empty()) {
-      refuse(dlg, ctx,
-             loadString(ctx.anchorBlock, ctx.resourceModule, IDS_MISSING_VALUE, kLongTextSize),
-             IDC_ENTERED_AMOUNT);
+      refuse(dlg, ctx, IDS_MISSING_VALUE, IDC_ENTERED_AMOUNT);
       return;
     }
     setEditKind(planned, kEditEnteredValue, ReadFigure(&ctx, value.c_str()));
@@ -169,10 +167,7 @@ void accept(HWND dlg, const AppContext& ctx) {
   }
   const double extra = ReadFigure(&ctx, fieldText(dlg, IDC_EXTRA_AMOUNT).c_str());
   if (extra > 0.0 && !addExtraAmount(planned, extra)) {
-    refuse(
-        dlg, ctx,
-        formatString(ctx.anchorBlock, ctx.resourceModule, IDS_EXTRA_TOO_LARGE, kEnteredValueDigits),
-        IDC_EXTRA_AMOUNT);
+    refuse(dlg, ctx, IDS_EXTRA_TOO_LARGE, IDC_EXTRA_AMOUNT);
     return;
   }
   planned.lateCharge = ReadFigure(&ctx, fieldText(dlg, IDC_LATE_CHARGES).c_str());

@@ -17,6 +17,7 @@
 #include "ui/alt_arrow_key.h"
 #include "ui/app_context.h"
 #include "ui/input_refusal.h"
+#include "ui/notebook_pages.h"
 #include "ui/resource_text.h"
 
 namespace {
@@ -356,7 +357,7 @@ MRESULT listAltUpProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   if (msg == WM_CHAR) {
     bool consumed = false;
     if (AltArrowReleased(hwnd, VK_UP, mp1, mp2, &consumed))
-      if (const AppContext* ctx = contextOf(hwnd)) WinSetFocus(HWND_DESKTOP, ctx->notebook);
+      if (const AppContext* ctx = contextOf(hwnd)) WinSetFocus(HWND_DESKTOP, notebookOf(*ctx));
     if (consumed) return MRFROMLONG(TRUE);
   }
   return passOn(hwnd, msg, mp1, mp2);

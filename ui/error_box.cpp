@@ -1,10 +1,10 @@
 #include "ui/error_box.h"
+#include "ui/tell_user.h"
 
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
-#include "platform/win/message_box.h"
 #include "platform/win/pm_errors.h"
 
 namespace {
@@ -43,5 +43,5 @@ std::optional<std::string> ErrorText(HAB hab, const char* function, const char* 
 void ShowErrorBox(HAB hab, HWND owner, const char* function, const char* request) {
   const auto text = ErrorText(hab, function, request);
   if (!text) return;
-  WinMessageBox(HWND_DESKTOP, owner, text->c_str(), "Error", 0, MB_OK | MB_ERROR | MB_MOVEABLE);
+  ShowFailure(owner, "Error", text->c_str(), FailureKind::kError);
 }

@@ -4,6 +4,7 @@
 
 #include "ui/app_context.h"
 #include "ui/error_box.h"
+#include "ui/main_window.h"
 #include "ui/tell_user.h"
 
 void reportFailedCall(const AppContext& ctx, const char* function, const char* request) {
@@ -12,5 +13,5 @@ void reportFailedCall(const AppContext& ctx, const char* function, const char* r
   const std::string text =
       detailed ? *detailed
                : std::string("Function:->") + function + "\nRequest:->" + request + "\n";
-  TellUser(ctx.clientWindow, text);
+  TellUser(mainWindowOf(ctx), text);
 }

@@ -21,6 +21,7 @@
 #include "ui/files_folder.h"
 #include "ui/help_requests.h"
 #include "ui/internal_messages.h"
+#include "ui/main_window.h"
 #include "ui/posted_text.h"
 #include "ui/resource_text.h"
 #include "ui/worker_tasks.h"
@@ -36,7 +37,7 @@ std::string text(const AppContext& ctx, ULONG id) {
 }
 
 ULONG ask(const AppContext& ctx, ULONG prompt, ULONG style) {
-  return WinMessageBox(HWND_DESKTOP, ctx.clientWindow, text(ctx, prompt).c_str(),
+  return WinMessageBox(HWND_DESKTOP, mainWindowOf(ctx), text(ctx, prompt).c_str(),
                        ctx.appTitle.c_str(), 0, style | MB_ICONQUESTION | MB_MOVEABLE);
 }
 
@@ -46,7 +47,7 @@ bool fileExists(const std::string& name) {
 }
 
 void setHelpLibrary(const AppContext& ctx, const std::string& library) {
-  sendToHelp(ctx.clientWindow, HM_SET_HELP_LIBRARY_NAME, MPFROMP(library.c_str()), nullptr);
+  sendToHelp(mainWindowOf(ctx), HM_SET_HELP_LIBRARY_NAME, MPFROMP(library.c_str()), nullptr);
 }
 
 enum class Listed : bool { kLoanFiles, kAllFiles };
@@ -69,7 +70,7 @@ std::optional<std::string> chooseFile(const AppContext& ctx, ULONG title, ULONG 
   if (!folder.empty() && folder.back() != '/') folder += '/';
   std::snprintf(fd.szFullFile, sizeof fd.szFullFile, "%s*", folder.c_str());
   setHelpLibrary(ctx, ctx.fileDialogHelpLibraryName);
-  const HWND ran = WinFileDlg(HWND_DESKTOP, ctx.clientWindow, &fd);
+  const HWND ran = WinFileDlg(HWND_DESKTOP, mainWindowOf(ctx), &fd);
   setHelpLibrary(ctx, ctx.helpLibraryName);
   if (!ran || fd.lReturn != DID_OK || fd.szFullFile[0] == '\0') return std::nullopt;
   return std::string(fd.szFullFile);
@@ -78,7 +79,7 @@ std::optional<std::string> chooseFile(const AppContext& ctx, ULONG title, ULONG 
 void takeFileName(AppContext& ctx, const std::string& name) {
   ctx.recentFiles->AddRecent(name.c_str());
   rebuildRecentFileItems(ctx);
-  ctx.fileName = name;
+  ctx.documents.fileName = name;
 }
 
 // Save As up to the file name: the dialog, and the question before an existing file is replaced.
@@ -91,9 +92,10 @@ bool chooseSaveAsFile(AppContext& ctx) {
 }
 
 bool saveNow(AppContext& ctx) {
-  const Documents documents{*ctx.loan, *ctx.affordabilityWorksheet, *ctx.vulnerabilityWorksheet};
+  const Documents documents{*ctx.documents.loan, *ctx.documents.affordabilityWorksheet,
+                            *ctx.documents.vulnerabilityWorksheet};
   const FileOutcome outcome =
-      SaveDocuments(ctx.fileName.c_str(), documents, ctx.fileTypeName.c_str());
+      SaveDocuments(ctx.documents.fileName.c_str(), documents, ctx.fileTypeName.c_str());
   postFileProblem(ctx, ctx.anchorBlock, outcome);
   return outcome.ok();
 }
@@ -101,8 +103,8 @@ bool saveNow(AppContext& ctx) {
 }  // namespace
 
 bool WorkChanged(const AppContext& ctx) {
-  return ctx.loan->changed || ctx.affordabilityWorksheet->changed() ||
-         ctx.vulnerabilityWorksheet->changed();
+  return ctx.documents.loan->changed || ctx.documents.affordabilityWorksheet->changed() ||
+         ctx.documents.vulnerabilityWorksheet->changed();
 }
 
 bool OfferToSave(AppContext& ctx) {
@@ -111,7 +113,7 @@ bool OfferToSave(AppContext& ctx) {
   const ULONG answer = ask(ctx, IDS_LOAN_CHANGED, MB_YESNOCANCEL);
   if (answer == MBID_CANCEL) return false;
   if (answer != MBID_YES) return true;
-  if (ctx.fileName.empty() && !chooseSaveAsFile(ctx)) return false;
+  if (ctx.documents.fileName.empty() && !chooseSaveAsFile(ctx)) return false;
   return saveNow(ctx);
 }
 

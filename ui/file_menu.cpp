@@ -8,13 +8,14 @@
 #include "resources/kavrod.h"
 #include "storage/recent_files.h"
 #include "ui/app_context.h"
+#include "ui/main_window.h"
 
 namespace {
 
 constexpr std::size_t kShownNameLength = 25;
 
 void setItemDisabled(const AppContext& ctx, USHORT id, bool disabled) {
-  WinSendMsg(ctx.menuWindow, MM_SETITEMATTR, MPFROM2SHORT(id, TRUE),
+  WinSendMsg(actionBarOf(ctx), MM_SETITEMATTR, MPFROM2SHORT(id, TRUE),
              MPFROM2SHORT(MIA_DISABLED, disabled ? MIA_DISABLED : 0));
 }
 
@@ -46,7 +47,7 @@ void rebuildRecentFileItems(const AppContext& ctx) {
     const std::string name = ctx.recentFiles ? ctx.recentFiles->RecentShortName(n) : "";
     const auto id = static_cast<USHORT>(IDM_FILE_RECENT1 + n - 1);
     const std::string text = recentFileItemText(n, name);
-    WinSendMsg(ctx.menuWindow, MM_SETITEMTEXT, MPFROM2SHORT(id, TRUE), MPFROMP(text.c_str()));
+    WinSendMsg(actionBarOf(ctx), MM_SETITEMTEXT, MPFROM2SHORT(id, TRUE), MPFROMP(text.c_str()));
     setItemDisabled(ctx, id, name.empty());
   }
 }

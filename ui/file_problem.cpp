@@ -5,6 +5,7 @@
 #include "resources/kavrod.h"
 #include "storage/document_file.h"
 #include "ui/app_context.h"
+#include "ui/main_window.h"
 #include "ui/resource_text.h"
 #include "ui/tell_user.h"
 
@@ -19,5 +20,6 @@ void postFileProblem(HWND answer, HAB anchorBlock, HMODULE module, const std::st
 }
 
 void postFileProblem(const AppContext& ctx, HAB anchorBlock, const FileOutcome& outcome) {
-  postFileProblem(ctx.clientWindow, anchorBlock, ctx.resourceModule, ctx.fileName, outcome);
+  postFileProblem(mainWindowOf(ctx), anchorBlock, ctx.resourceModule, ctx.documents.fileName,
+                  outcome);
 }

@@ -6,7 +6,6 @@
 #include "platform/win/alarm.h"
 #include "platform/win/dialog.h"
 #include "platform/win/entry_field.h"
-#include "platform/win/message_box.h"
 #include "platform/win/pm_queue.h"
 #include "platform/win/pm_window.h"
 #include "resources/kavrod.h"
@@ -14,6 +13,7 @@
 #include "ui/app_context.h"
 #include "ui/files_folder.h"
 #include "ui/help_requests.h"
+#include "ui/input_refusal.h"
 #include "ui/internal_messages.h"
 #include "ui/profile_problem.h"
 #include "ui/resource_text.h"
@@ -50,9 +50,7 @@ void saveFolder(HWND page, AppContext& ctx) {
   if (folder != text) WinSetDlgItemText(page, IDC_FILES_PATH, folder.c_str());
   if (check != FolderCheck::kAccepted) {
     const ULONG id = check == FolderCheck::kInvalidName ? IDS_INVALID_NAME : IDS_INVALID_FOLDER;
-    const std::string message = loadString(ctx.anchorBlock, ctx.resourceModule, id, kLongTextSize);
-    WinMessageBox(HWND_DESKTOP, page, message.c_str(), ctx.appTitle.c_str(), 0,
-                  MB_OK | MB_ICONHAND | MB_MOVEABLE);
+    RefuseInBox(page, ctx, id);
     focusFolder(page);
     return;
   }

@@ -51,10 +51,7 @@ void saveFormat(HWND page, AppContext& ctx) {
       LONGFROMMR(WinSendDlgItemMsg(page, IDC_FONT_SIZE, SPBM_QUERYVALUE, MPFROMP(&size),
                                    MPFROM2SHORT(0, SPBQ_UPDATEIFVALID))) != 0;
   if (!valid) {
-    const HWND spin = WinWindowFromID(page, IDC_FONT_SIZE);
-    focus(page, IDC_FONT_SIZE);
-    WinAlarm(HWND_DESKTOP, WA_ERROR);
-    ShowRefusalReason(spin, SpinRangeReason(spin));
+    RefuseSpinValue(WinWindowFromID(page, IDC_FONT_SIZE));
     return;
   }
   ctx.printFormat->format = static_cast<std::uint8_t>(LONGFROMMR(

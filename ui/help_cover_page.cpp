@@ -3,10 +3,10 @@
 #include <string>
 
 #include "platform/help/help_manager.h"
-#include "platform/win/message_box.h"
 #include "platform/win/pm_queue.h"
 #include "resources/kavrod.h"
 #include "ui/resource_text.h"
+#include "ui/tell_user.h"
 
 RECTL HelpCoverPageRect(LONG screenWidth, LONG screenHeight) {
   return {screenWidth / 16, screenHeight / 16, screenWidth - screenWidth / 16,
@@ -20,7 +20,6 @@ bool SetHelpCoverPage(HWND helpInstance, HAB hab, HMODULE module, LONG screenWid
   if (rc == 0) return true;
   const std::string message = formatString(hab, module, IDS_HELP_ERROR_CODE, static_cast<int>(rc));
   const std::string title = loadString(hab, module, IDS_HELP_ERROR);
-  WinMessageBox(HWND_DESKTOP, HWND_DESKTOP, message.c_str(), title.c_str(), 0,
-                MB_OK | MB_ERROR | MB_MOVEABLE);
+  ShowFailure(HWND_DESKTOP, title.c_str(), message.c_str(), FailureKind::kError);
   return false;
 }

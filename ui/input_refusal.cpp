@@ -10,9 +10,11 @@
 #include "resources/kavrod.h"
 #include "ui/app_context.h"
 #include "ui/internal_messages.h"
+#include "ui/main_window.h"
 #include "ui/message_line.h"
 #include "ui/notebook_pages.h"
 #include "ui/resource_text.h"
+#include "ui/tell_user.h"
 
 namespace {
 
@@ -27,15 +29,13 @@ std::optional<HoldingPage> pageHolding(HWND control) {
   for (HWND w = WinQueryWindow(control, QW_PARENT); w; w = WinQueryWindow(w, QW_PARENT)) {
     AppContext* ctx = contextOf(w);
     if (!ctx) continue;
-    for (ULONG i = 0; i < kPageCount; ++i)
-      if (ctx->pageWindows[i] == w) return HoldingPage{ctx, w, i};
+    if (const ULONG i = pageIndexOf(*ctx, w); i < kPageCount) return HoldingPage{ctx, w, i};
   }
   return std::nullopt;
 }
 
 void setStatus(const HoldingPage& page, const std::string& text) {
-  WinSendMsg(page.ctx->notebook, BKM_SETSTATUSLINETEXT, MPFROMLONG(page.ctx->pageIds[page.index]),
-             MPFROMP(text.c_str()));
+  setPageStatus(*page.ctx, page.index, text.c_str());
 }
 
 // The control whose reason the status line shows (the interface thread's alone).
@@ -51,7 +51,7 @@ MessageLineReason onMessageLine;
 
 std::string messageLineText(const AppContext& ctx) {
   char text[kLongTextSize] = {};
-  WinQueryWindowText(ctx.messageLine, sizeof text, text);
+  WinQueryWindowText(messageLineOf(ctx), sizeof text, text);
   return text;
 }
 
@@ -99,6 +99,12 @@ void EndRefusal(HWND control) {
             loadString(ctx.anchorBlock, ctx.resourceModule, pageRow(page->index).statusString));
 }
 
+void RefuseInBox(HWND owner, const AppContext& ctx, ULONG reasonId) {
+  const std::string reason =
+      loadString(ctx.anchorBlock, ctx.resourceModule, reasonId, kLongTextSize);
+  ShowFailure(owner, ctx.appTitle.c_str(), reason.c_str(), FailureKind::kError);
+}
+
 std::string SpinRangeReason(HWND spin) {
   const auto page = pageHolding(spin);
   if (!page) return {};
@@ -106,6 +112,12 @@ std::string SpinRangeReason(HWND spin) {
   WinSendMsg(spin, SPBM_QUERYLIMITS, &upper, &lower);
   return formatString(page->ctx->anchorBlock, page->ctx->resourceModule, IDS_TYPE_NUMBER_FROM_TO,
                       static_cast<int>(lower), static_cast<int>(upper));
+}
+
+void RefuseSpinValue(HWND spin) {
+  WinSetFocus(HWND_DESKTOP, spin);
+  WinAlarm(HWND_DESKTOP, WA_ERROR);
+  ShowRefusalReason(spin, SpinRangeReason(spin));
 }
 
 void SayWhySpinRefused(HWND dlg, USHORT id, USHORT code) {

@@ -38,7 +38,9 @@
 #include "ui/notebook_pages.h"
 #include "ui/posted_text.h"
 #include "ui/profile_problem.h"
+#include "ui/program_windows.h"
 #include "ui/resource_text.h"
+#include "ui/schedule_page.h"
 #include "ui/schedule_view.h"
 #include "ui/shown_text.h"
 #include "ui/task_result.h"
@@ -71,8 +73,8 @@ void setFont(HWND hwnd) {
 
 void setStatusText(const AppContext& ctx, ULONG pageIndex, ULONG id) {
   const std::string status = text(ctx, id);
-  WinSendMsg(ctx.notebook, BKM_SETSTATUSLINETEXT, MPFROMLONG(ctx.pageIds[pageIndex]),
-             MPFROMP(status.c_str()));
+  WinSendMsg(ctx.windows->notebook, BKM_SETSTATUSLINETEXT,
+             MPFROMLONG(ctx.windows->pageIds[pageIndex]), MPFROMP(status.c_str()));
 }
 
 // The focus ring of the notebook below the message line is drawn just outside the notebook,
@@ -82,84 +84,98 @@ constexpr LONG kMessageLineRoom = 3;
 
 void measureMessageLine(AppContext& ctx) {
   FONTMETRICS fm{};
-  const HPS ps = WinGetPS(ctx.messageLine);
+  const HPS ps = WinGetPS(ctx.windows->messageLine);
   if (ps && GpiQueryFontMetrics(ps, sizeof fm, &fm)) {
-    ctx.messageLineHeight = fm.lEmHeight + fm.lInternalLeading + 2 * kMessageLineRoom;
+    ctx.windows->messageLineHeight = fm.lEmHeight + fm.lInternalLeading + 2 * kMessageLineRoom;
   }
   if (ps) WinReleasePS(ps);
 }
 
 bool createMessageLine(HWND hwnd, AppContext& ctx) {
-  ctx.messageLine = WinCreateWindow(hwnd, WC_ENTRYFIELD, "", WS_VISIBLE | ES_CENTER | ES_READONLY,
-                                    0, 0, 0, 0, hwnd, HWND_TOP, ID_MESSAGE_LINE, nullptr, nullptr);
-  if (!ctx.messageLine) return false;
+  ctx.windows->messageLine =
+      WinCreateWindow(hwnd, WC_ENTRYFIELD, "", WS_VISIBLE | ES_CENTER | ES_READONLY, 0, 0, 0, 0,
+                      hwnd, HWND_TOP, ID_MESSAGE_LINE, nullptr, nullptr);
+  if (!ctx.windows->messageLine) return false;
   // An entry field holds 32 characters unless told otherwise; progress texts are longer.
-  WinSendMsg(ctx.messageLine, EM_SETTEXTLIMIT, MPFROMSHORT(kMessageLineLimit), nullptr);
-  setRestingColours(ctx.messageLine);
+  WinSendMsg(ctx.windows->messageLine, EM_SETTEXTLIMIT, MPFROMSHORT(kMessageLineLimit), nullptr);
+  setRestingColours(ctx.windows->messageLine);
   return true;
 }
 
 bool createNotebook(HWND hwnd, AppContext& ctx) {
-  ctx.notebook = WinCreateWindow(
+  ctx.windows->notebook = WinCreateWindow(
       hwnd, WC_NOTEBOOK, "",
       WS_VISIBLE | BKS_BACKPAGESBR | BKS_MAJORTABRIGHT | BKS_SPIRALBIND | BKS_TABTEXTCENTER, 0, 0,
       0, 0, hwnd, HWND_TOP, ID_NOTEBOOK, nullptr, nullptr);
-  return ctx.notebook != NULLHANDLE;
+  return ctx.windows->notebook != NULLHANDLE;
+}
+
+// The worker is given what it works with, and nothing of the windows but the one it answers.
+bool startWorker(AppContext& ctx) {
+  ProgramWindows& w = *ctx.windows;
+  auto start =
+      std::make_unique<WorkerStart>(WorkerStart{ctx.documents, *ctx.profile, ctx.resourceModule,
+                                                ctx.fileTypeName, w.clientWindow, w.workerWindow});
+  w.workerThread = beginThread(WorkerThreadBody, kWorkerStackSize, start.get());
+  if (!w.workerThread) return false;
+  start.release();  // the thread's now
+  return true;
 }
 
 bool createClient(HWND hwnd, AppContext* ctx) {
   if (!ctx) return false;
   WinSetWindowPtr(hwnd, 0, ctx);
-  ctx->clientWindow = hwnd;
-  ctx->menuWindow = WinWindowFromID(WinQueryWindow(hwnd, QW_PARENT), FID_MENU);
+  ctx->windows->clientWindow = hwnd;
+  ctx->windows->menuWindow = WinWindowFromID(WinQueryWindow(hwnd, QW_PARENT), FID_MENU);
   rebuildRecentFileItems(*ctx);
   if (!createMessageLine(hwnd, *ctx) || !createNotebook(hwnd, *ctx)) return false;
   setFont(WinQueryWindow(hwnd, QW_PARENT));
-  setFont(ctx->messageLine);
-  setFont(ctx->notebook);
+  setFont(ctx->windows->messageLine);
+  setFont(ctx->windows->notebook);
   measureMessageLine(*ctx);
   if (!buildNotebook(*ctx)) return false;
-  ctx->clientHeight += ctx->messageLineHeight;
-  WinSetWindowPtr(ctx->notebook, 0, ctx);
-  previousNotebookProc = WinSubclassWindow(ctx->notebook, NotebookSubclassProc);
+  ctx->windows->clientHeight += ctx->windows->messageLineHeight;
+  WinSetWindowPtr(ctx->windows->notebook, 0, ctx);
+  previousNotebookProc = WinSubclassWindow(ctx->windows->notebook, NotebookSubclassProc);
   setInterfaceEnabled(*ctx, false);
-  ctx->busy = true;
-  ctx->workerThread = beginThread(WorkerThreadBody, kWorkerStackSize, ctx);
-  if (!ctx->workerThread) return false;
-  if (!ctx->fileName.empty())
-    WinSendMsg(ctx->notebook, BKM_TURNTOPAGE, MPFROMLONG(ctx->pageIds[PAGE_CALCULATOR]), nullptr);
+  ctx->windows->busy = true;
+  if (!startWorker(*ctx)) return false;
+  if (!ctx->documents.fileName.empty())
+    WinSendMsg(ctx->windows->notebook, BKM_TURNTOPAGE,
+               MPFROMLONG(ctx->windows->pageIds[PAGE_CALCULATOR]), nullptr);
   return true;
 }
 
 void sizeClient(AppContext& ctx, MPARAM mp2) {
-  ctx.clientWidth = SHORT1FROMMP(mp2);
-  ctx.clientHeight = SHORT2FROMMP(mp2);
-  const LONG line = ctx.messageLineHeight;
-  WinSetWindowPos(ctx.messageLine, NULLHANDLE, 0, ctx.clientHeight - line, ctx.clientWidth, line,
-                  SWP_MOVE | SWP_SIZE);
-  WinSetWindowPos(ctx.notebook, NULLHANDLE, 0, 0, ctx.clientWidth, ctx.clientHeight - line,
-                  SWP_MOVE | SWP_SIZE);
+  ctx.windows->clientWidth = SHORT1FROMMP(mp2);
+  ctx.windows->clientHeight = SHORT2FROMMP(mp2);
+  const LONG line = ctx.windows->messageLineHeight;
+  WinSetWindowPos(ctx.windows->messageLine, NULLHANDLE, 0, ctx.windows->clientHeight - line,
+                  ctx.windows->clientWidth, line, SWP_MOVE | SWP_SIZE);
+  WinSetWindowPos(ctx.windows->notebook, NULLHANDLE, 0, 0, ctx.windows->clientWidth,
+                  ctx.windows->clientHeight - line, SWP_MOVE | SWP_SIZE);
 }
 
 // ---- Page turns -----------------------------------------------------------------------------
 
 HWND pageOnTop(AppContext& ctx) {
-  return pageWindow(ctx, ctx.currentPageIndex);
+  return pageWindow(ctx, ctx.windows->currentPageIndex);
 }
 
 void turnTo(const AppContext& ctx, ULONG index) {
-  WinSendMsg(ctx.notebook, BKM_TURNTOPAGE, MPFROMLONG(ctx.pageIds[index]), nullptr);
+  WinSendMsg(ctx.windows->notebook, BKM_TURNTOPAGE, MPFROMLONG(ctx.windows->pageIds[index]),
+             nullptr);
 }
 
 // The schedule page or the chart page on top shows the loan's schedule, or says why it cannot;
 // the chart draws it at once when no task has to build it first.
 void showSchedule(AppContext& ctx) {
-  const ULONG page = ctx.currentPageIndex;
-  Loan& loan = *ctx.loan;
+  const ULONG page = ctx.windows->currentPageIndex;
+  Loan& loan = *ctx.documents.loan;
   if (loan.complete && loan.needsRecalculation()) {
     ctx.scheduleViewCurrent = false;
     recalculate(loan);
-    WinSendMsg(ctx.pageWindows[PAGE_CALCULATOR], UM_RELOAD, nullptr, nullptr);
+    WinSendMsg(ctx.windows->pageWindows[PAGE_CALCULATOR], UM_RELOAD, nullptr, nullptr);
   }
   const ULONG task = scheduleTaskFor(loan, ctx.scheduleViewCurrent);
   if (task) {
@@ -174,25 +190,26 @@ void showSchedule(AppContext& ctx) {
 }
 
 void pageTurned(AppContext& ctx, ULONG pageId) {
-  if (!ctx.busy) WinSetWindowText(ctx.messageLine, "");
-  ctx.previousPageIndex = ctx.currentPageIndex;
-  ctx.currentPageId = pageId;
-  const auto* at = std::find(std::begin(ctx.pageIds), std::end(ctx.pageIds), pageId);
-  if (at != std::end(ctx.pageIds))
-    ctx.currentPageIndex = static_cast<ULONG>(at - std::begin(ctx.pageIds));
+  if (!ctx.windows->busy) WinSetWindowText(ctx.windows->messageLine, "");
+  ctx.windows->previousPageIndex = ctx.windows->currentPageIndex;
+  ctx.windows->currentPageId = pageId;
+  const auto* at =
+      std::find(std::begin(ctx.windows->pageIds), std::end(ctx.windows->pageIds), pageId);
+  if (at != std::end(ctx.windows->pageIds))
+    ctx.windows->currentPageIndex = static_cast<ULONG>(at - std::begin(ctx.windows->pageIds));
   const HWND page = pageOnTop(ctx);
   // The File commands work from every page: they keep and replace the whole work, whichever
   // page shows a part of it, and Print prints the page's worksheet or else the loan.
   setFileItemsEnabled(ctx, true);
-  switch (ctx.currentPageIndex) {
+  switch (ctx.windows->currentPageIndex) {
     case PAGE_WELCOME:
     case PAGE_WORKSHEETS:
     case PAGE_SETUP:
       break;
     case PAGE_CALCULATOR:
-      if (ctx.previousPageIndex == PAGE_SETTINGS && ctx.loan->complete &&
-          ctx.loan->needsRecalculation())
-        recalculate(*ctx.loan);
+      if (ctx.windows->previousPageIndex == PAGE_SETTINGS && ctx.documents.loan->complete &&
+          ctx.documents.loan->needsRecalculation())
+        recalculate(*ctx.documents.loan);
       WinSendMsg(page, UM_RELOAD, nullptr, nullptr);
       WinSendMsg(page, UM_ACTIVATE, nullptr, nullptr);
       break;
@@ -222,8 +239,8 @@ MRESULT notebookNotice(AppContext& ctx, MPARAM mp1, MPARAM mp2) {
         pageTurned(ctx, n->ulPageIdNew);
       break;
     case BKN_HELP: {
-      const USHORT panel = ctx.pageHelpIds[ctx.currentPageIndex];
-      displayHelp(ctx.clientWindow, panel ? panel : HELP_GENERAL);
+      const USHORT panel = ctx.windows->pageHelpIds[ctx.windows->currentPageIndex];
+      displayHelp(ctx.windows->clientWindow, panel ? panel : HELP_GENERAL);
       break;
     }
     default:
@@ -235,8 +252,8 @@ MRESULT notebookNotice(AppContext& ctx, MPARAM mp1, MPARAM mp2) {
 // ---- Commands -------------------------------------------------------------------------------
 
 void emptyViewFromInterface(AppContext& ctx) {
-  WinSendMsg(ctx.scheduleContainer, CM_REMOVERECORD, nullptr, MPFROM2SHORT(0, CMA_FREE));
-  WinSendMsg(ctx.scheduleContainer, CM_INVALIDATERECORD, nullptr,
+  WinSendMsg(scheduleContainerOf(ctx), CM_REMOVERECORD, nullptr, MPFROM2SHORT(0, CMA_FREE));
+  WinSendMsg(scheduleContainerOf(ctx), CM_INVALIDATERECORD, nullptr,
              MPFROM2SHORT(0, CMA_NOREPOSITION | CMA_TEXTCHANGED));
 }
 
@@ -251,8 +268,10 @@ bool isWithin(HWND window, HWND ancestor) {
 // takes it back.
 void commitFieldInEdit(const AppContext& ctx) {
   const HWND focus = WinQueryFocus(HWND_DESKTOP);
-  if (focus == NULLHANDLE || focus == ctx.notebook || !isWithin(focus, ctx.notebook)) return;
-  WinSetFocus(HWND_DESKTOP, ctx.notebook);
+  if (focus == NULLHANDLE || focus == ctx.windows->notebook ||
+      !isWithin(focus, ctx.windows->notebook))
+    return;
+  WinSetFocus(HWND_DESKTOP, ctx.windows->notebook);
   WinSetFocus(HWND_DESKTOP, focus);
 }
 
@@ -276,9 +295,9 @@ bool isFileCommand(USHORT id) {
 
 void fileNew(AppContext& ctx) {
   if (!OfferToSave(ctx)) return;
-  ctx.fileName.clear();
+  ctx.documents.fileName.clear();
   emptyViewFromInterface(ctx);
-  ctx.loan->reset();
+  ctx.documents.loan->reset();
   ctx.profile->ClearSettingsName();
   ctx.scheduleViewCurrent = false;
   for (ULONG page : {PAGE_CALCULATOR, PAGE_SETTINGS})
@@ -286,7 +305,7 @@ void fileNew(AppContext& ctx) {
   // A worksheet page clears its worksheet, so a page not made yet is made for it.
   for (ULONG page : {PAGE_QUALIFY, PAGE_VULNERABILITY})
     WinPostMsg(pageWindow(ctx, page), UM_CLEAR_WORKSHEET, nullptr, nullptr);
-  if (showsSchedule(ctx.currentPageIndex)) showSchedule(ctx);
+  if (showsSchedule(ctx.windows->currentPageIndex)) showSchedule(ctx);
 }
 
 void openRecentFile(AppContext& ctx, int position) {
@@ -294,26 +313,27 @@ void openRecentFile(AppContext& ctx, int position) {
   ctx.profile->ClearSettingsName();
   const std::string name = ctx.recentFiles->RecentName(position);
   if (name.empty()) return;
-  ctx.fileName = name;
+  ctx.documents.fileName = name;
   postWorkerTask(ctx, UM_LOAD);
   ctx.recentFiles->MoveToFront(position);
   rebuildRecentFileItems(ctx);
 }
 
 void printOnTop(AppContext& ctx) {
-  if (ctx.currentPageIndex == PAGE_CHART) {
+  if (ctx.windows->currentPageIndex == PAGE_CHART) {
     PrintChart(ctx, WinWindowFromID(pageOnTop(ctx), IDC_CHART));
     return;
   }
-  const ULONG task = ctx.currentPageIndex == PAGE_QUALIFY         ? UM_PRINT_AFFORDABILITY
-                     : ctx.currentPageIndex == PAGE_VULNERABILITY ? UM_PRINT_VULNERABILITY
-                                                                  : UM_PRINT_SCHEDULE;
+  const ULONG task = ctx.windows->currentPageIndex == PAGE_QUALIFY         ? UM_PRINT_AFFORDABILITY
+                     : ctx.windows->currentPageIndex == PAGE_VULNERABILITY ? UM_PRINT_VULNERABILITY
+                                                                           : UM_PRINT_SCHEDULE;
   postWorkerTask(ctx, task);
 }
 
 void turnBy(const AppContext& ctx, int step) {
-  const long next = static_cast<long>(ctx.currentPageIndex) + step;
-  if (next >= 0 && next < static_cast<long>(ctx.pageCount)) turnTo(ctx, static_cast<ULONG>(next));
+  const long next = static_cast<long>(ctx.windows->currentPageIndex) + step;
+  if (next >= 0 && next < static_cast<long>(ctx.windows->pageCount))
+    turnTo(ctx, static_cast<ULONG>(next));
 }
 
 void command(HWND hwnd, AppContext& ctx, USHORT id) {
@@ -326,7 +346,7 @@ void command(HWND hwnd, AppContext& ctx, USHORT id) {
       OpenFileCommand(ctx);
       break;
     case IDM_FILE_SAVE:
-      if (!ctx.fileName.empty())
+      if (!ctx.documents.fileName.empty())
         postWorkerTask(ctx, UM_SAVE);
       else
         SaveAsCommand(ctx);
@@ -352,7 +372,7 @@ void command(HWND hwnd, AppContext& ctx, USHORT id) {
       WinSendMsg(hwnd, WM_CLOSE, nullptr, nullptr);
       break;
     case IDA_FIRST_PAGE:
-      if (ctx.currentPageIndex != PAGE_WELCOME) turnTo(ctx, PAGE_WELCOME);
+      if (ctx.windows->currentPageIndex != PAGE_WELCOME) turnTo(ctx, PAGE_WELCOME);
       break;
     case IDA_NEXT_PAGE:
       turnBy(ctx, 1);
@@ -361,10 +381,11 @@ void command(HWND hwnd, AppContext& ctx, USHORT id) {
       turnBy(ctx, -1);
       break;
     case IDA_LAST_PAGE:
-      if (ctx.currentPageIndex + 1 != ctx.pageCount) turnTo(ctx, ctx.pageCount - 1);
+      if (ctx.windows->currentPageIndex + 1 != ctx.windows->pageCount)
+        turnTo(ctx, ctx.windows->pageCount - 1);
       break;
     case IDA_TO_NOTEBOOK:
-      WinSetFocus(HWND_DESKTOP, ctx.notebook);
+      WinSetFocus(HWND_DESKTOP, ctx.windows->notebook);
       break;
     case IDA_TO_PAGE:
       WinPostMsg(pageOnTop(ctx), UM_ACTIVATE, nullptr, nullptr);
@@ -391,7 +412,7 @@ void command(HWND hwnd, AppContext& ctx, USHORT id) {
 // The merge may wait for another program's lock on the profile: the worker does it when there is
 // one, off this thread.
 void storeRecentFiles(const AppContext& ctx) {
-  if (const HWND worker = ctx.workerWindow) {
+  if (const HWND worker = ctx.windows->workerWindow) {
     auto list = std::make_unique<RecentFiles>(*ctx.recentFiles);
     if (WinPostMsg(worker, UM_STORE_RECENT_FILES, list.get(), nullptr)) {
       list.release();  // the worker's now
@@ -399,51 +420,51 @@ void storeRecentFiles(const AppContext& ctx) {
     }
   }
   if (!ctx.profile->MergeRecentFiles(*ctx.recentFiles, kLastFilesKey))
-    ShowProfileNotSaved(ctx, ctx.clientWindow, IDS_PROFILE_RECENT_FILES_NOT_SAVED);
+    ShowProfileNotSaved(ctx, ctx.windows->clientWindow, IDS_PROFILE_RECENT_FILES_NOT_SAVED);
 }
 
 void closeClient(AppContext& ctx) {
   // The documents are the worker's until its task is done, and a worker that has not announced
   // itself yet cannot be asked to end: in both cases the close goes on once it reports back.
-  if (ctx.tasksPending > 0 || (ctx.workerThread && !ctx.workerWindow)) {
-    ctx.closeRequested = true;
+  if (ctx.windows->tasksPending > 0 || (ctx.windows->workerThread && !ctx.windows->workerWindow)) {
+    ctx.windows->closeRequested = true;
     return;
   }
   commitFieldInEdit(ctx);
   // Work the user asked to save and that is not saved keeps the window open.
   if (!OfferToSave(ctx)) return;
   storeRecentFiles(ctx);
-  if (const HWND worker = ctx.workerWindow)
+  if (const HWND worker = ctx.windows->workerWindow)
     WinPostMsg(worker, WM_CLOSE, nullptr, nullptr);
   else
-    WinPostMsg(ctx.clientWindow, WM_QUIT, nullptr, nullptr);
+    WinPostMsg(ctx.windows->clientWindow, WM_QUIT, nullptr, nullptr);
 }
 
 // The pages not made at start-up are made once the window has painted, while the user looks at
 // the first page; never while a task has the documents (UM_TASK_DONE makes them then).
 void firstPainted(AppContext& ctx) {
-  if (ctx.remainingPagesWanted) return;
-  ctx.remainingPagesWanted = true;
-  WinPostMsg(ctx.clientWindow, UM_MAKE_PAGES, nullptr, nullptr);
+  if (ctx.windows->remainingPagesWanted) return;
+  ctx.windows->remainingPagesWanted = true;
+  WinPostMsg(ctx.windows->clientWindow, UM_MAKE_PAGES, nullptr, nullptr);
 }
 
 void makePagesWhenIdle(AppContext& ctx) {
-  if (ctx.remainingPagesWanted && ctx.tasksPending == 0 && !allPagesMade(ctx))
+  if (ctx.windows->remainingPagesWanted && ctx.windows->tasksPending == 0 && !allPagesMade(ctx))
     makeRemainingPages(ctx);
 }
 
 void workerReady(AppContext& ctx) {
-  if (ctx.closeRequested) {
-    ctx.closeRequested = false;
-    WinPostMsg(ctx.clientWindow, WM_CLOSE, nullptr, nullptr);
+  if (ctx.windows->closeRequested) {
+    ctx.windows->closeRequested = false;
+    WinPostMsg(ctx.windows->clientWindow, WM_CLOSE, nullptr, nullptr);
     return;
   }
-  if (!ctx.fileName.empty()) {
+  if (!ctx.documents.fileName.empty()) {
     postWorkerTask(ctx, UM_LOAD);
     return;
   }
   setInterfaceEnabled(ctx, true);
-  ctx.busy = false;
+  ctx.windows->busy = false;
   showWorkInTitle(ctx);
 }
 
@@ -451,26 +472,26 @@ void taskDone(AppContext& ctx) {
   if (!taskFinished(ctx)) return;
   makePagesWhenIdle(ctx);
   setInterfaceEnabled(ctx, true);
-  ctx.busy = false;
-  setRestingColours(ctx.messageLine);
+  ctx.windows->busy = false;
+  setRestingColours(ctx.windows->messageLine);
   const std::string done =
-      ctx.printedWhere.empty() ? text(ctx, IDS_TASK_COMPLETE) : ctx.printedWhere;
-  ctx.printedWhere.clear();
-  ShowWholeText(ctx.messageLine, done.c_str(), kMessageLineLimit);
+      ctx.windows->printedWhere.empty() ? text(ctx, IDS_TASK_COMPLETE) : ctx.windows->printedWhere;
+  ctx.windows->printedWhere.clear();
+  ShowWholeText(ctx.windows->messageLine, done.c_str(), kMessageLineLimit);
   showWorkInTitle(ctx);
   WinAlarm(HWND_DESKTOP, WA_NOTE);
-  if (ctx.closeRequested) {
-    ctx.closeRequested = false;
-    WinPostMsg(ctx.clientWindow, WM_CLOSE, nullptr, nullptr);
+  if (ctx.windows->closeRequested) {
+    ctx.windows->closeRequested = false;
+    WinPostMsg(ctx.windows->clientWindow, WM_CLOSE, nullptr, nullptr);
   }
 }
 
 // Each place once: three documents on one queue name it once, three files each one.
 void notePrinted(AppContext& ctx, MPARAM mp1) {
   const std::unique_ptr<char[]> where = takePostedText(mp1);
-  if (!where || ctx.printedWhere.find(where.get()) != std::string::npos) return;
-  if (!ctx.printedWhere.empty()) ctx.printedWhere += "  ";
-  ctx.printedWhere += where.get();
+  if (!where || ctx.windows->printedWhere.find(where.get()) != std::string::npos) return;
+  if (!ctx.windows->printedWhere.empty()) ctx.windows->printedWhere += "  ";
+  ctx.windows->printedWhere += where.get();
 }
 
 bool isPlainTabPress(MPARAM mp1, MPARAM mp2) {
@@ -480,6 +501,22 @@ bool isPlainTabPress(MPARAM mp1, MPARAM mp2) {
 }
 
 }  // namespace
+
+HWND mainWindowOf(const AppContext& ctx) {
+  return ctx.windows->clientWindow;
+}
+
+HWND messageLineOf(const AppContext& ctx) {
+  return ctx.windows->messageLine;
+}
+
+HWND actionBarOf(const AppContext& ctx) {
+  return ctx.windows->menuWindow;
+}
+
+HWND workerWindowOf(const AppContext& ctx) {
+  return ctx.windows->workerWindow;
+}
 
 MRESULT NotebookSubclassProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   // Tab goes from the tabs into the page, as from a desktop's tab bar; on a page that is no
@@ -518,7 +555,7 @@ MRESULT MainWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_COMMAND:
       // While a task is pending the documents are the worker's: the keys of the accelerator
       // table reach the client even with its action bar disabled.
-      if (ctx->tasksPending == 0) command(hwnd, *ctx, SHORT1FROMMP(mp1));
+      if (ctx->windows->tasksPending == 0) command(hwnd, *ctx, SHORT1FROMMP(mp1));
       showWorkInTitle(*ctx);
       return nullptr;
     case WM_CONTROL:
@@ -535,7 +572,7 @@ MRESULT MainWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       workerReady(*ctx);
       return nullptr;
     case UM_SHOW_PROGRESS:
-      showProgressText(ctx->messageLine, takePostedText(mp1).get());
+      showProgressText(ctx->windows->messageLine, takePostedText(mp1).get());
       return nullptr;
     case UM_TASK_RESULT:
       applyTaskResult(*ctx, mp1);
@@ -544,14 +581,14 @@ MRESULT MainWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       taskDone(*ctx);
       return nullptr;
     case UM_SHOW_ERROR:
-      ShowToldFailure(ctx->clientWindow, ctx->appTitle.c_str(), mp1);
+      ShowToldFailure(ctx->windows->clientWindow, ctx->appTitle.c_str(), mp1);
       return nullptr;
     case UM_PRINTED:
       notePrinted(*ctx, mp1);
       return nullptr;
     case UM_WORKER_ENDED:
-      ctx->busy = false;
-      ctx->workerThread = 0;
+      ctx->windows->busy = false;
+      ctx->windows->workerThread = 0;
       WinPostMsg(hwnd, WM_QUIT, nullptr, nullptr);
       return nullptr;
     default:

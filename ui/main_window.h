@@ -5,9 +5,19 @@
 
 #include "platform/win/pm_types.h"
 
+struct AppContext;
+
 inline constexpr PCSZ kMainWindowClass = "KAVRO";
 
 MRESULT MainWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 
 // The notebook's subclass: Alt+Down released sends the focus into the page on top.
 MRESULT NotebookSubclassProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+
+// The main window's handles, for code outside it: the client, which owns the program's boxes and
+// hears the worker; the message line; the action bar; the worker's object window (NULLHANDLE
+// until the worker is ready and after it ended).
+HWND mainWindowOf(const AppContext& ctx);
+HWND messageLineOf(const AppContext& ctx);
+HWND actionBarOf(const AppContext& ctx);
+HWND workerWindowOf(const AppContext& ctx);

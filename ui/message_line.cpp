@@ -1,4 +1,5 @@
 #include "ui/message_line.h"
+#include "ui/main_window.h"
 
 #include "platform/win/pm_window.h"
 #include "platform/win/presentation_params.h"
@@ -12,7 +13,7 @@ void showProgressText(HWND messageLine, const char* text) {
 }
 
 void showMessageText(const AppContext& ctx, const std::string& text) {
-  WinSetDlgItemText(ctx.clientWindow, ID_MESSAGE_LINE, text.c_str());
+  WinSetDlgItemText(mainWindowOf(ctx), ID_MESSAGE_LINE, text.c_str());
 }
 
 void setRestingColours(HWND messageLine) {

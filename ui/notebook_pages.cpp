@@ -1,5 +1,7 @@
 #include "ui/notebook_pages.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "platform/win/dialog.h"
@@ -16,6 +18,7 @@
 #include "ui/internal_messages.h"
 #include "ui/printer_page.h"
 #include "ui/printer_setup_page.h"
+#include "ui/program_windows.h"
 #include "ui/qualify_page.h"
 #include "ui/resource_text.h"
 #include "ui/schedule_page.h"
@@ -59,12 +62,12 @@ const PageRow kPageTable[kPageCount] = {
 std::string statusText(const AppContext& ctx, const PageRow& row) {
   if (row.statusString == IDS_PAGE_OF)
     return formatString(ctx.anchorBlock, ctx.resourceModule, IDS_PAGE_OF,
-                        static_cast<int>(ctx.pageCount + 1), static_cast<int>(kPageCount));
+                        static_cast<int>(ctx.windows->pageCount + 1), static_cast<int>(kPageCount));
   return loadString(ctx.anchorBlock, ctx.resourceModule, row.statusString);
 }
 
 HWND makePageWindow(AppContext& ctx, const PageRow& row) {
-  const HWND nb = ctx.notebook;
+  const HWND nb = ctx.windows->notebook;
   if (row.dialog)
     return WinLoadDlg(nb, NULLHANDLE, row.dialogProc, ctx.resourceModule, row.dialog, &ctx);
   return WinCreateWindow(nb, row.windowClass, "", 0, 0, 0, 0, 0, nb, HWND_TOP, row.windowId, &ctx,
@@ -78,18 +81,19 @@ bool makePage(AppContext& ctx, ULONG index) {
   if (index == PAGE_CALCULATOR) {
     RECTL r{};
     WinQueryWindowRect(page, &r);
-    ctx.clientWidth = r.xRight - r.xLeft;
-    ctx.clientHeight = r.yTop - r.yBottom;
+    ctx.windows->clientWidth = r.xRight - r.xLeft;
+    ctx.windows->clientHeight = r.yTop - r.yBottom;
   }
-  WinSendMsg(ctx.notebook, BKM_SETPAGEWINDOWHWND, MPFROMLONG(ctx.pageIds[index]), MPFROMHWND(page));
-  ctx.pageWindows[index] = page;
+  WinSendMsg(ctx.windows->notebook, BKM_SETPAGEWINDOWHWND, MPFROMLONG(ctx.windows->pageIds[index]),
+             MPFROMHWND(page));
+  ctx.windows->pageWindows[index] = page;
   watchPageForWork(page);
   return true;
 }
 
 bool insertPage(AppContext& ctx, ULONG index) {
   const PageRow& row = kPageTable[index];
-  const HWND nb = ctx.notebook;
+  const HWND nb = ctx.windows->notebook;
   const ULONG id = LONGFROMMR(
       WinSendMsg(nb, BKM_INSERTPAGE, nullptr,
                  MPFROM2SHORT(BKA_AUTOPAGESIZE | BKA_STATUSTEXTON | row.kind, BKA_LAST)));
@@ -100,9 +104,9 @@ bool insertPage(AppContext& ctx, ULONG index) {
   const std::string status = statusText(ctx, row);
   WinSendMsg(nb, BKM_SETSTATUSLINETEXT, MPFROMLONG(id), MPFROMP(status.c_str()));
   // The page's procedure may set its own status from its creation on.
-  ctx.pageIds[index] = id;
-  ctx.pageHelpIds[index] = row.helpId;
-  ctx.pageCount = index + 1;
+  ctx.windows->pageIds[index] = id;
+  ctx.windows->pageHelpIds[index] = row.helpId;
+  ctx.windows->pageCount = index + 1;
   return !row.madeAtStart || makePage(ctx, index);
 }
 
@@ -113,18 +117,21 @@ const PageRow& pageRow(ULONG index) {
 }
 
 bool buildNotebook(AppContext& ctx) {
-  WinSendMsg(ctx.notebook, BKM_SETDIMENSIONS, MPFROM2SHORT(80, 30), MPFROMSHORT(BKA_MAJORTAB));
-  WinSendMsg(ctx.notebook, BKM_SETDIMENSIONS, MPFROM2SHORT(80, 30), MPFROMSHORT(BKA_MINORTAB));
+  WinSendMsg(ctx.windows->notebook, BKM_SETDIMENSIONS, MPFROM2SHORT(80, 30),
+             MPFROMSHORT(BKA_MAJORTAB));
+  WinSendMsg(ctx.windows->notebook, BKM_SETDIMENSIONS, MPFROM2SHORT(80, 30),
+             MPFROMSHORT(BKA_MINORTAB));
   for (ULONG i = 0; i < kPageCount; ++i)
     if (!insertPage(ctx, i)) return false;
-  WinSendMsg(ctx.notebook, BKM_TURNTOPAGE, MPFROMLONG(ctx.pageIds[PAGE_WELCOME]), nullptr);
+  WinSendMsg(ctx.windows->notebook, BKM_TURNTOPAGE, MPFROMLONG(ctx.windows->pageIds[PAGE_WELCOME]),
+             nullptr);
   return true;
 }
 
 HWND pageWindow(AppContext& ctx, ULONG index) {
   if (index >= kPageCount) return NULLHANDLE;
-  if (!ctx.pageWindows[index] && ctx.pageIds[index]) makePage(ctx, index);
-  return ctx.pageWindows[index];
+  if (!ctx.windows->pageWindows[index] && ctx.windows->pageIds[index]) makePage(ctx, index);
+  return ctx.windows->pageWindows[index];
 }
 
 bool makeRemainingPages(AppContext& ctx) {
@@ -135,7 +142,31 @@ bool makeRemainingPages(AppContext& ctx) {
 }
 
 bool allPagesMade(const AppContext& ctx) {
-  for (HWND page : ctx.pageWindows)
+  for (HWND page : ctx.windows->pageWindows)
     if (!page) return false;
   return true;
+}
+
+HWND notebookOf(const AppContext& ctx) {
+  return ctx.windows->notebook;
+}
+
+HWND madePage(const AppContext& ctx, ULONG index) {
+  return index < kPageCount ? ctx.windows->pageWindows[index] : NULLHANDLE;
+}
+
+void notePageWindow(AppContext& ctx, ULONG index, HWND page) {
+  if (index < kPageCount) ctx.windows->pageWindows[index] = page;
+}
+
+ULONG pageIndexOf(const AppContext& ctx, HWND window) {
+  const auto& pages = ctx.windows->pageWindows;
+  return static_cast<ULONG>(std::find(std::begin(pages), std::end(pages), window) -
+                            std::begin(pages));
+}
+
+void setPageStatus(const AppContext& ctx, ULONG index, const char* text) {
+  if (index >= kPageCount) return;
+  WinSendMsg(ctx.windows->notebook, BKM_SETSTATUSLINETEXT, MPFROMLONG(ctx.windows->pageIds[index]),
+             MPFROMP(text));
 }

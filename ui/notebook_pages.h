@@ -34,3 +34,15 @@ HWND pageWindow(AppContext& ctx, ULONG index);
 // Makes the windows of every page still without one; FALSE when one could not be made.
 bool makeRemainingPages(AppContext& ctx);
 bool allPagesMade(const AppContext& ctx);
+
+// The notebook and its pages, for code outside it.
+HWND notebookOf(const AppContext& ctx);
+// The page's window when it has been made (nothing is made here); NULLHANDLE otherwise.
+HWND madePage(const AppContext& ctx, ULONG index);
+// A page's procedure records its window as soon as it has one, so that what its creation sends
+// finds it.
+void notePageWindow(AppContext& ctx, ULONG index, HWND page);
+// Which page `window` is; kPageCount when it is none of them.
+ULONG pageIndexOf(const AppContext& ctx, HWND window);
+// The text on the page's status line.
+void setPageStatus(const AppContext& ctx, ULONG index, const char* text);

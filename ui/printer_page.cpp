@@ -1,4 +1,5 @@
 #include "ui/printer_page.h"
+#include "ui/input_refusal.h"
 
 #include <cstring>
 #include <string>
@@ -6,7 +7,6 @@
 #include "platform/win/alarm.h"
 #include "platform/win/dialog.h"
 #include "platform/win/list_box_messages.h"
-#include "platform/win/message_box.h"
 #include "platform/win/pm_queue.h"
 #include "platform/win/pm_window.h"
 #include "print/print_device.h"
@@ -45,10 +45,7 @@ SHORT selectedQueue(HWND page) {
 }
 
 void sayNothingSelected(HWND page, const AppContext& ctx) {
-  const std::string text =
-      loadString(ctx.anchorBlock, ctx.resourceModule, IDS_NOTHING_SELECTED, kLongTextSize);
-  WinMessageBox(HWND_DESKTOP, page, text.c_str(), ctx.appTitle.c_str(), 0,
-                MB_OK | MB_ICONHAND | MB_MOVEABLE);
+  RefuseInBox(page, ctx, IDS_NOTHING_SELECTED);
 }
 
 void queueChosen(HWND page, AppContext& ctx) {

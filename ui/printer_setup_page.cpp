@@ -67,10 +67,7 @@ bool takeSpin(HWND page, ULONG id, std::int16_t& to) {
   LONG value = 0;
   if (!LONGFROMMR(WinSendDlgItemMsg(page, id, SPBM_QUERYVALUE, MPFROMP(&value),
                                     MPFROM2SHORT(0, SPBQ_UPDATEIFVALID)))) {
-    const HWND spin = WinWindowFromID(page, id);
-    focus(page, id);
-    WinAlarm(HWND_DESKTOP, WA_ERROR);
-    ShowRefusalReason(spin, SpinRangeReason(spin));
+    RefuseSpinValue(WinWindowFromID(page, id));
     return false;
   }
   to = static_cast<std::int16_t>(value);

@@ -1,10 +1,12 @@
 #include "ui/profile_problem.h"
+#include "ui/main_window.h"
 
 #include <string>
 
 #include "engine/escaped_text.h"
 #include "platform/prf/prf.h"
 #include "platform/win/alarm.h"
+#include "print/printer_settings.h"
 #include "resources/kavrod.h"
 #include "storage/profile.h"
 #include "ui/app_context.h"
@@ -25,15 +27,17 @@ std::string profileText(const AppContext& ctx, HAB anchorBlock, ULONG stringId) 
 }
 
 void post(const AppContext& ctx, HAB anchorBlock, ULONG stringId) {
-  TellUser(ctx.clientWindow, profileText(ctx, anchorBlock, stringId));
+  TellUser(mainWindowOf(ctx), profileText(ctx, anchorBlock, stringId));
 }
 
 }  // namespace
 
 void PostProfileFault(const AppContext& ctx) {
   const ULONG fault = ctx.profile->fault();
-  if (fault == PRF_FAULT_NONE) return;
-  post(ctx, ctx.anchorBlock, IDS_PROFILE_FAULT_FIRST + fault - 1);
+  if (fault != PRF_FAULT_NONE)
+    post(ctx, ctx.anchorBlock, IDS_PROFILE_FAULT_FIRST + fault - 1);
+  else if (ctx.printerSettings && ctx.printerSettings->storeRefused())
+    post(ctx, ctx.anchorBlock, IDS_PROFILE_SETTINGS_NOT_SAVED);
 }
 
 void PostProfileNotSaved(const AppContext& ctx, HAB anchorBlock, ULONG stringId) {

@@ -8,7 +8,8 @@ struct AppContext;
 class Profile;
 
 // Posts the fault of the profile the program opened to the main window (UM_SHOW_ERROR); nothing
-// when there is none.
+// when there is none. A profile without a fault that refused the printer chosen for it at the
+// start is told as a settings write refused: either way once.
 void PostProfileFault(const AppContext& ctx);
 
 // ... from any thread: `anchorBlock` is the calling thread's.

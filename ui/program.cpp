@@ -10,7 +10,6 @@
 #include "platform/thread/thread_start.h"
 #include "platform/win/file_dialog.h"
 #include "platform/win/frame_window.h"
-#include "platform/win/message_box.h"
 #include "platform/win/notebook.h"
 #include "platform/win/pm_queue.h"
 #include "platform/win/pm_window.h"
@@ -37,14 +36,15 @@
 #include "ui/module_failure_text.h"
 #include "ui/notebook_pages.h"
 #include "ui/profile_problem.h"
+#include "ui/program_documents.h"
+#include "ui/program_windows.h"
 #include "ui/resource_text.h"
 #include "ui/schedule_page.h"
+#include "ui/tell_user.h"
 #include "worksheets/affordability_worksheet.h"
 #include "worksheets/vulnerability_worksheet.h"
 
 namespace {
-
-constexpr ULONG kMessageStyle = MB_OK | MB_WARNING | MB_MOVEABLE;
 
 // The desktop's language when its module is installed; English otherwise, which is always there.
 LanguageModules desktopLanguage() {
@@ -66,7 +66,9 @@ LanguageModules desktopLanguage() {
 
 }  // namespace
 
-Program::Program(int argc, const char* const* argv) : ctx_(std::make_unique<AppContext>()) {
+Program::Program(int argc, const char* const* argv)
+    : documents_(std::make_unique<ProgramDocuments>()),
+      ctx_(std::make_unique<AppContext>(*documents_)) {
   anchor_ = WinInitialize(0);
   queue_ = WinCreateMsgQueue(anchor_, 0);
   ctx_->anchorBlock = anchor_;
@@ -76,7 +78,7 @@ Program::Program(int argc, const char* const* argv) : ctx_(std::make_unique<AppC
   ctx_->resourceModuleName = line.language.resourceModule;
   ctx_->helpLibraryName = line.language.helpLibrary;
   ctx_->fileDialogHelpLibraryName = line.language.fileDialogHelpLibrary;
-  ctx_->fileName = line.fileName;
+  ctx_->documents.fileName = line.fileName;
 }
 
 bool Program::loadResourceModule() {
@@ -88,8 +90,7 @@ bool Program::loadResourceModule() {
   char title[100];
   std::snprintf(title, sizeof title, "DosLoadModule(%s) rc:%d", ctx_->resourceModuleName.c_str(),
                 static_cast<int>(rc));
-  WinMessageBox(HWND_DESKTOP, HWND_DESKTOP, moduleFailureBoxText(anchor_, failed, rc).c_str(),
-                title, 0, kMessageStyle);
+  ShowFailure(HWND_DESKTOP, title, moduleFailureBoxText(anchor_, failed, rc).c_str());
   ctx_->resourceModule = NULLHANDLE;
   return false;
 }
@@ -101,9 +102,9 @@ void Program::createDocuments() {
   ctx.printerSettings = std::make_unique<PrinterSettings>(*ctx.profile, *ctx.printDevice);
   ctx.printFormat = std::make_unique<PrintFormat>(loadPrintFormat(*ctx.profile));
   ctx.printSetup = std::make_unique<PrintSetup>(loadPrintSetup(*ctx.profile));
-  ctx.loan = std::make_unique<Loan>();
-  ctx.affordabilityWorksheet = std::make_unique<AffordabilityWorksheet>();
-  ctx.vulnerabilityWorksheet = std::make_unique<VulnerabilityWorksheet>();
+  ctx.documents.loan = std::make_unique<Loan>();
+  ctx.documents.affordabilityWorksheet = std::make_unique<AffordabilityWorksheet>();
+  ctx.documents.vulnerabilityWorksheet = std::make_unique<VulnerabilityWorksheet>();
   copyPrinterToDocuments(ctx);
   ctx.recentFiles = std::make_unique<RecentFiles>(ctx.profile->ReadRecentFiles(kLastFilesKey));
   ctx.recentFiles->RemoveMissingFiles();
@@ -130,19 +131,19 @@ void Program::createHelpInstance() {
   init.pszHelpWindowTitle = ctx.appTitle.data();
   init.fShowPanelId = CMIC_HIDE_PANEL_ID;
   init.pszHelpLibraryName = ctx.helpLibraryName.data();
-  ctx.helpInstance = WinCreateHelpInstance(anchor_, &init);
+  help_ = WinCreateHelpInstance(anchor_, &init);
   const auto helpCreationBox = [&](ULONG textId) {
     const std::string text = loadString(anchor_, ctx.resourceModule, textId, kLongTextSize);
     const std::string title =
         loadString(anchor_, ctx.resourceModule, IDS_HELP_CREATION_ERROR, kLongTextSize);
-    WinMessageBox(HWND_DESKTOP, HWND_DESKTOP, text.c_str(), title.c_str(), 0, kMessageStyle);
+    ShowFailure(HWND_DESKTOP, title.c_str(), text.c_str());
   };
-  if (!ctx.helpInstance) {
+  if (!help_) {
     helpCreationBox(IDS_HELP_NOT_AVAILABLE);
   } else if (init.ulReturnCode != 0) {
     helpCreationBox(IDS_HELP_TERMINATED);
-    WinDestroyHelpInstance(ctx.helpInstance);
-    ctx.helpInstance = NULLHANDLE;
+    WinDestroyHelpInstance(help_);
+    help_ = NULLHANDLE;
   }
 }
 
@@ -159,7 +160,7 @@ bool Program::createMainWindow() {
   if (!frame_) return false;
   const HWND client = WinCreateWindow(frame_, kMainWindowClass, "", WS_VISIBLE, 0, 0, 0, 0, frame_,
                                       HWND_BOTTOM, FID_CLIENT, &ctx, nullptr);
-  workerThread_ = ctx.workerThread;
+  workerThread_ = ctx.windows->workerThread;
   return client != NULLHANDLE;
 }
 
@@ -183,12 +184,12 @@ void Program::placeFrame() {
   const LONG borderX = WinQuerySysValue(HWND_DESKTOP, SV_CXSIZEBORDER);
   const LONG borderY = WinQuerySysValue(HWND_DESKTOP, SV_CYSIZEBORDER);
   const LONG menu = WinQuerySysValue(HWND_DESKTOP, SV_CYMENU);
-  if (ctx.helpInstance) {
-    WinAssociateHelpInstance(ctx.helpInstance, frame_);
-    SetHelpCoverPage(ctx.helpInstance, anchor_, ctx.resourceModule, screenX, screenY);
+  if (help_) {
+    WinAssociateHelpInstance(help_, frame_);
+    SetHelpCoverPage(help_, anchor_, ctx.resourceModule, screenX, screenY);
   }
-  RECTL r{0, 0, ctx.clientWidth, ctx.clientHeight};
-  WinSendMsg(ctx.notebook, BKM_CALCPAGERECT, &r, MPFROMSHORT(FALSE));
+  RECTL r{0, 0, ctx.windows->clientWidth, ctx.windows->clientHeight};
+  WinSendMsg(ctx.windows->notebook, BKM_CALCPAGERECT, &r, MPFROMSHORT(FALSE));
   const LONG wantedClientHeight = r.yTop - r.yBottom;
   FramePlace place =
       CentredFrame((r.xRight - r.xLeft) + 2 * borderX,
@@ -199,7 +200,7 @@ void Program::placeFrame() {
   // grows by the difference, so that the calculator page keeps its size, when the screen has
   // room for it.
   RECTL client{};
-  WinQueryWindowRect(ctx.clientWindow, &client);
+  WinQueryWindowRect(ctx.windows->clientWindow, &client);
   const LONG shortBy = wantedClientHeight - (client.yTop - client.yBottom);
   if (shortBy > 0 && place.cy + shortBy <= screenY) {
     place = CentredFrame(place.cx, place.cy + shortBy, screenX, screenY);
@@ -215,7 +216,7 @@ bool Program::start() {
   if (!createMainWindow()) return false;
   addSwitchEntry();
   placeFrame();
-  WinPostMsg(ctx_->pageWindows[PAGE_WELCOME], UM_ACTIVATE, nullptr, nullptr);
+  WinPostMsg(ctx_->windows->pageWindows[PAGE_WELCOME], UM_ACTIVATE, nullptr, nullptr);
   PostProfileFault(*ctx_);
   return true;
 }
@@ -231,17 +232,18 @@ Program::~Program() {
   AppContext& ctx = *ctx_;
   // A worker still running (the window never got as far as its close) is told to end first.
   if (workerThread_) {
-    if (const HWND worker = ctx.workerWindow) WinPostMsg(worker, WM_QUIT, nullptr, nullptr);
+    if (const HWND worker = ctx.windows->workerWindow)
+      WinPostMsg(worker, WM_QUIT, nullptr, nullptr);
     waitThread(workerThread_);
   }
-  if (ctx.helpInstance) WinDestroyHelpInstance(ctx.helpInstance);
+  if (help_) WinDestroyHelpInstance(help_);
   if (frame_) WinDestroyWindow(frame_);
   if (queue_) WinDestroyMsgQueue(queue_);
   if (ctx.resourceModule) DosFreeModule(ctx.resourceModule);
   WinTerminate(anchor_);
-  ctx.vulnerabilityWorksheet.reset();
-  ctx.affordabilityWorksheet.reset();
-  ctx.loan.reset();
+  ctx.documents.vulnerabilityWorksheet.reset();
+  ctx.documents.affordabilityWorksheet.reset();
+  ctx.documents.loan.reset();
   ctx.printSetup.reset();
   ctx.printFormat.reset();
   ctx.printerSettings.reset();

@@ -8,6 +8,7 @@
 #include "platform/win/pm_types.h"
 
 struct AppContext;
+struct ProgramDocuments;
 
 class Program {
  public:
@@ -24,8 +25,11 @@ class Program {
 
   static constexpr int kExitMissingModule = 1;
   AppContext& context() { return *ctx_; }
+  ProgramDocuments& documents() { return *documents_; }
   HWND frame() const { return frame_; }
   HAB anchorBlock() const { return anchor_; }
+  // NULLHANDLE when the help library could not be opened.
+  HWND helpInstance() const { return help_; }
 
  private:
   bool loadResourceModule();
@@ -38,8 +42,11 @@ class Program {
 
   HAB anchor_ = NULLHANDLE;
   HMQ queue_ = NULLHANDLE;
+  // The documents outlive the record that names them.
+  std::unique_ptr<ProgramDocuments> documents_;
   std::unique_ptr<AppContext> ctx_;
   HWND frame_ = NULLHANDLE;
+  HWND help_ = NULLHANDLE;
   ULONG workerThread_ = 0;
 };
 

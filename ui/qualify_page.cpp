@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/amount_text.h"
-#include "platform/win/alarm.h"
 #include "platform/win/dialog.h"
 #include "platform/win/entry_field.h"
 #include "platform/win/pm_queue.h"
@@ -74,7 +73,7 @@ void selectFocusedText(HWND dlg) {
 }
 
 void refreshRows(HWND dlg, const AppContext& ctx) {
-  const AffordabilityWorksheet& w = *ctx.affordabilityWorksheet;
+  const AffordabilityWorksheet& w = *ctx.documents.affordabilityWorksheet;
   for (int k = 0; k < kQualifyVisibleRows; ++k) {
     const int line = topLine + k;
     WinSetDlgItemText(dlg, kRowTexts[k], w.GetDebtText(line));
@@ -83,7 +82,7 @@ void refreshRows(HWND dlg, const AppContext& ctx) {
 }
 
 void refresh(HWND dlg, const AppContext& ctx) {
-  const AffordabilityRecord& r = ctx.affordabilityWorksheet->record();
+  const AffordabilityRecord& r = ctx.documents.affordabilityWorksheet->record();
   showAmount(dlg, IDC_HUSBAND_INCOME, r.husbandIncome);
   showAmount(dlg, IDC_WIFE_INCOME, r.wifeIncome);
   showAmount(dlg, IDC_INCOME_SUBTOTAL, r.grossIncome);
@@ -111,7 +110,7 @@ void scrollToTop(HWND dlg) {
 // A fresh worksheet with the three usual debts named. A reset by the program itself (the page's
 // creation, File New) is no change of the user's, so no save is offered for it.
 void clear(HWND dlg, AppContext& ctx, bool byUser) {
-  AffordabilityWorksheet& w = *ctx.affordabilityWorksheet;
+  AffordabilityWorksheet& w = *ctx.documents.affordabilityWorksheet;
   w.Reset();
   scrollToTop(dlg);
   for (int line = 0; line < kQualifyVisibleRows; ++line)
@@ -127,7 +126,7 @@ void clear(HWND dlg, AppContext& ctx, bool byUser) {
 
 void initialise(HWND dlg, AppContext* ctx) {
   WinSetWindowPtr(dlg, 0, ctx);
-  if (!ctx || !ctx->affordabilityWorksheet) return;
+  if (!ctx || !ctx->documents.affordabilityWorksheet) return;
   for (USHORT id : kEnteredFigures)
     send(dlg, id, EM_SETTEXTLIMIT, kEnteredFigureLimit, 0);
   for (USHORT id : kRowTexts)
@@ -165,7 +164,7 @@ int rowOf(const USHORT (&ids)[kQualifyVisibleRows], USHORT id) {
 }
 
 void commitAmount(HWND dlg, AppContext& ctx, USHORT id, const char* text) {
-  AffordabilityWorksheet& w = *ctx.affordabilityWorksheet;
+  AffordabilityWorksheet& w = *ctx.documents.affordabilityWorksheet;
   const AffordabilityRecord& r = w.record();
   const double value = ReadFigure(&ctx, text);
   const int row = rowOf(kRowAmounts, id);
@@ -194,7 +193,7 @@ void commitField(HWND dlg, AppContext& ctx, USHORT id) {
   if (!LONGFROMMR(WinSendDlgItemMsg(dlg, id, EM_QUERYCHANGED, nullptr, nullptr))) return;
   char text[kFieldTextSize] = {};
   WinQueryDlgItemText(dlg, id, sizeof text, text);
-  AffordabilityWorksheet& w = *ctx.affordabilityWorksheet;
+  AffordabilityWorksheet& w = *ctx.documents.affordabilityWorksheet;
   switch (id) {
     case IDC_HUSBAND_INCOME:
     case IDC_WIFE_INCOME:
@@ -229,12 +228,10 @@ void commitRatio(HWND dlg, AppContext& ctx, USHORT id) {
   LONG value = 0;
   if (!LONGFROMMR(WinSendDlgItemMsg(dlg, id, SPBM_QUERYVALUE, &value,
                                     MPFROM2SHORT(0, SPBQ_UPDATEIFVALID)))) {
-    WinAlarm(HWND_DESKTOP, WA_ERROR);
-    WinSetFocus(HWND_DESKTOP, WinWindowFromID(dlg, id));
-    ShowRefusalReason(WinWindowFromID(dlg, id), SpinRangeReason(WinWindowFromID(dlg, id)));
+    RefuseSpinValue(WinWindowFromID(dlg, id));
     return;
   }
-  AffordabilityWorksheet& w = *ctx.affordabilityWorksheet;
+  AffordabilityWorksheet& w = *ctx.documents.affordabilityWorksheet;
   const double stored = id == IDC_HOUSING_RATIO ? w.record().housingRatio : w.record().debtRatio;
   if (value == static_cast<LONG>(stored * 100.01)) return;
   if (id == IDC_HOUSING_RATIO)
@@ -305,7 +302,7 @@ MRESULT QualifyPageProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     return MRFROMLONG(FALSE);
   }
   AppContext* ctx = contextOf(hwnd);
-  if (!ctx || !ctx->affordabilityWorksheet) return WinDefDlgProc(hwnd, msg, mp1, mp2);
+  if (!ctx || !ctx->documents.affordabilityWorksheet) return WinDefDlgProc(hwnd, msg, mp1, mp2);
   switch (msg) {
     case WM_COMMAND:
       if (SHORT1FROMMP(mp1) == DID_CLEAR) clear(hwnd, *ctx, true);

@@ -31,6 +31,8 @@
 #include "ui/figure_marks.h"
 #include "ui/help_requests.h"
 #include "ui/internal_messages.h"
+#include "ui/main_window.h"
+#include "ui/notebook_pages.h"
 #include "ui/page_index.h"
 #include "ui/resource_text.h"
 #include "ui/schedule_view.h"
@@ -100,6 +102,8 @@ struct SchedulePageState {
   LONG splitBarPosition = 0;
   LONG charWidth = kDefaultScheduleCharWidth;
   HWND popupMenu = NULLHANDLE;
+  // Not found by its id, which the popup menu, a child of the page too, shares.
+  HWND container = NULLHANDLE;
 };
 SchedulePageState pageState;
 
@@ -182,14 +186,15 @@ void setUpContainer(AppContext& ctx, HWND cnr) {
 MRESULT createPage(HWND hwnd, AppContext* ctx) {
   if (!ctx) return MRFROMLONG(TRUE);
   WinSetWindowPtr(hwnd, 0, ctx);
-  ctx->pageWindows[PAGE_SCHEDULE] = hwnd;
+  notePageWindow(*ctx, PAGE_SCHEDULE, hwnd);
   pageState = SchedulePageState{};
   // Not visible until the first WM_SIZE gives it the page's size.
-  ctx->scheduleContainer = WinCreateWindow(
+  const HWND cnr = WinCreateWindow(
       hwnd, WC_CONTAINER, "", CCS_EXTENDSEL | CCS_AUTOPOSITION | CCS_READONLY | CCS_MINIRECORDCORE,
       0, 0, 0, 0, hwnd, HWND_TOP, ID_SCHEDULE_CONTAINER, nullptr, nullptr);
-  if (!ctx->scheduleContainer) return MRFROMLONG(TRUE);
-  setUpContainer(*ctx, ctx->scheduleContainer);
+  if (!cnr) return MRFROMLONG(TRUE);
+  pageState.container = cnr;
+  setUpContainer(*ctx, cnr);
   return nullptr;
 }
 
@@ -200,7 +205,7 @@ LONG columnWidthAt(HWND cnr, PFIELDINFO* cursor, USHORT cma) {
 }
 
 void placeSplitBar(AppContext& ctx) {
-  const HWND cnr = ctx.scheduleContainer;
+  const HWND cnr = scheduleContainerOf(ctx);
   PFIELDINFO f = nullptr;
   const LONG first = columnWidthAt(cnr, &f, CMA_FIRST);
   if (!f) return;
@@ -218,7 +223,7 @@ void placeSplitBar(AppContext& ctx) {
 void sizePage(AppContext& ctx, MPARAM mp2) {
   pageState.width = SHORT1FROMMP(mp2);
   pageState.height = SHORT2FROMMP(mp2);
-  WinSetWindowPos(ctx.scheduleContainer, NULLHANDLE, 0, 0, pageState.width, pageState.height,
+  WinSetWindowPos(scheduleContainerOf(ctx), NULLHANDLE, 0, 0, pageState.width, pageState.height,
                   SWP_SIZE | SWP_MOVE | SWP_SHOW);
   placeSplitBar(ctx);
 }
@@ -232,7 +237,7 @@ bool isRecord(MRESULT r) {
 void noPaymentSelected(const AppContext& ctx) {
   const std::string message =
       loadString(ctx.anchorBlock, ctx.resourceModule, IDS_NO_PAYMENT_SELECTED, kLongTextSize);
-  WinMessageBox(HWND_DESKTOP, ctx.clientWindow, message.c_str(), ctx.appTitle.c_str(), 0,
+  WinMessageBox(HWND_DESKTOP, mainWindowOf(ctx), message.c_str(), ctx.appTitle.c_str(), 0,
                 MB_OK | MB_INFORMATION | MB_MOVEABLE);
 }
 
@@ -295,7 +300,7 @@ std::vector<std::int32_t> laterPayments(const std::vector<std::int32_t>& payment
 // Runs the dialog on a block of the page's own and hands it to the worker on "~Ok".
 void editAndPost(AppContext& ctx, HWND page, std::unique_ptr<PaymentEdit> edit, ULONG task,
                  std::vector<std::int32_t> payments) {
-  const std::int32_t last = lastPaymentOf(ctx.scheduleContainer);
+  const std::int32_t last = lastPaymentOf(scheduleContainerOf(ctx));
   std::vector<std::int32_t> later = laterPayments(payments, last);
   const EditReach reach = runEditPayments(ctx, page, *edit, std::move(payments), last);
   if (reach == EditReach::kCancelled) return;
@@ -314,12 +319,12 @@ void editEnteredLine(AppContext& ctx, HWND page, const NOTIFYRECORDENTER* entere
     noPaymentSelected(ctx);
     return;
   }
-  Loan& loan = *ctx.loan;
+  Loan& loan = *ctx.documents.loan;
   const std::int32_t n = record->line->paymentNumber;
   PaymentEdit* existing = findEdit(loan, n);
   std::unique_ptr<PaymentEdit> made = existing ? nullptr : newEdit(loan, n);
   PaymentEdit& edit = existing ? *existing : *made;
-  const std::int32_t last = lastPaymentOf(ctx.scheduleContainer);
+  const std::int32_t last = lastPaymentOf(scheduleContainerOf(ctx));
   const EditReach reach = runEditPayments(ctx, page, edit, {n}, last);
   if (reach == EditReach::kCancelled) return;
   if (made) appendEditCopy(loan, *made);
@@ -334,13 +339,14 @@ void editEnteredLine(AppContext& ctx, HWND page, const NOTIFYRECORDENTER* entere
 
 // The dialog starts from the first selected payment's edit and names every payment it changes.
 void editSelected(AppContext& ctx, HWND page) {
-  std::vector<std::int32_t> selected = paymentsOf(ctx.scheduleContainer, true);
+  std::vector<std::int32_t> selected = paymentsOf(scheduleContainerOf(ctx), true);
   if (selected.empty()) {
     noPaymentSelected(ctx);
     return;
   }
   const std::int32_t first = selected.front();
-  editAndPost(ctx, page, editFor(*ctx.loan, first), UM_EDIT_SELECTED, std::move(selected));
+  editAndPost(ctx, page, editFor(*ctx.documents.loan, first), UM_EDIT_SELECTED,
+              std::move(selected));
 }
 
 void showPopupMenu(AppContext& ctx, HWND page) {
@@ -386,8 +392,8 @@ void popupCommand(AppContext& ctx, HWND page, USHORT id) {
       editSelected(ctx, page);
       break;
     case IDM_EDIT_ALL:
-      editAndPost(ctx, page, newEdit(*ctx.loan, 1), UM_EDIT_ALL,
-                  paymentsOf(ctx.scheduleContainer, false));
+      editAndPost(ctx, page, newEdit(*ctx.documents.loan, 1), UM_EDIT_ALL,
+                  paymentsOf(scheduleContainerOf(ctx), false));
       break;
     case IDM_RESET:
       postSelectionTask(ctx, UM_RESET_PAYMENTS);
@@ -414,6 +420,10 @@ LONG splitBarPositionFor(LONG firstWidth, LONG secondWidth, LONG pageWidth, LONG
   return sum + 5 * charWidth;
 }
 
+HWND scheduleContainerOf(const AppContext& ctx) {
+  return madePage(ctx, PAGE_SCHEDULE) ? pageState.container : NULLHANDLE;
+}
+
 MRESULT SchedulePageProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   if (msg == WM_CREATE) return createPage(hwnd, static_cast<AppContext*>(mp1));
   AppContext* ctx = contextOf(hwnd);
@@ -423,19 +433,19 @@ MRESULT SchedulePageProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       sizePage(*ctx, mp2);
       return nullptr;
     case UM_ACTIVATE:
-      WinSetFocus(HWND_DESKTOP, ctx->scheduleContainer);
+      WinSetFocus(HWND_DESKTOP, scheduleContainerOf(*ctx));
       return nullptr;
     case WM_CONTROL:
       return containerNotice(*ctx, hwnd, mp1, mp2);
     case WM_COMMAND:
       // The documents are the worker's while a task is pending.
-      if (ctx->tasksPending == 0) popupCommand(*ctx, hwnd, SHORT1FROMMP(mp1));
+      if (!tasksPending(*ctx)) popupCommand(*ctx, hwnd, SHORT1FROMMP(mp1));
       return nullptr;
     case WM_INITMENU:
       sendToHelp(hwnd, HM_SET_ACTIVE_WINDOW, MPFROMHWND(hwnd), MPFROMHWND(hwnd));
       return nullptr;
     case WM_HELP:
-      displayHelp(hwnd, WinQueryFocus(HWND_DESKTOP) == ctx->scheduleContainer
+      displayHelp(hwnd, WinQueryFocus(HWND_DESKTOP) == scheduleContainerOf(*ctx)
                             ? HELP_SCHEDULE_PAGE
                             : HELP_SCHEDULE_POPUP);
       return nullptr;

@@ -5,6 +5,8 @@
 
 #include "platform/win/pm_types.h"
 
+struct AppContext;
+
 inline constexpr PCSZ kSchedulePageClass = "SCHEDULE";
 // The container's font, and the character width used when its metrics cannot be read.
 inline constexpr const char* kScheduleFont = "8.Helv";
@@ -19,3 +21,6 @@ LONG titleColumnWidth(const char* title, LONG charWidth);
 // Where the split bar stands for the widths of the first two columns: five average characters
 // right of their sum, or the middle of the page when both are 0.
 LONG splitBarPositionFor(LONG firstWidth, LONG secondWidth, LONG pageWidth, LONG charWidth);
+
+// The page's container; NULLHANDLE before the page is made.
+HWND scheduleContainerOf(const AppContext& ctx);

@@ -8,11 +8,12 @@
 #include "platform/win/pm_window.h"
 #include "ui/app_context.h"
 #include "ui/failed_call.h"
+#include "ui/schedule_page.h"
 
 namespace {
 
 void invalidateAllRecords(const AppContext& ctx) {
-  WinSendMsg(ctx.scheduleContainer, CM_INVALIDATERECORD, nullptr,
+  WinSendMsg(scheduleContainerOf(ctx), CM_INVALIDATERECORD, nullptr,
              MPFROM2SHORT(0, CMA_NOREPOSITION | CMA_TEXTCHANGED));
 }
 
@@ -21,14 +22,14 @@ bool isRecord(MRESULT r) {
 }
 
 ScheduleRecord* firstSelected(const AppContext& ctx, ScheduleRecord* after) {
-  const MRESULT r = WinSendMsg(ctx.scheduleContainer, CM_QUERYRECORDEMPHASIS,
+  const MRESULT r = WinSendMsg(scheduleContainerOf(ctx), CM_QUERYRECORDEMPHASIS,
                                after ? static_cast<MPARAM>(after) : recordOrder(CMA_FIRST),
                                MPFROMSHORT(CRA_SELECTED));
   return isRecord(r) ? static_cast<ScheduleRecord*>(r) : nullptr;
 }
 
 ScheduleRecord* nextInOrder(const AppContext& ctx, ScheduleRecord* after) {
-  const MRESULT r = WinSendMsg(ctx.scheduleContainer, CM_QUERYRECORD,
+  const MRESULT r = WinSendMsg(scheduleContainerOf(ctx), CM_QUERYRECORD,
                                after ? static_cast<MPARAM>(after) : nullptr,
                                MPFROM2SHORT(after ? CMA_NEXT : CMA_FIRST, CMA_ITEMORDER));
   return isRecord(r) ? static_cast<ScheduleRecord*>(r) : nullptr;
@@ -42,7 +43,7 @@ ULONG recordCount(const Loan& loan) {
 ULONG recordsInView(const AppContext& ctx) {
   CNRINFO info{};
   info.cb = sizeof info;
-  WinSendMsg(ctx.scheduleContainer, CM_QUERYCNRINFO, &info, MPFROMLONG(sizeof info));
+  WinSendMsg(scheduleContainerOf(ctx), CM_QUERYCNRINFO, &info, MPFROMLONG(sizeof info));
   return info.cRecords;
 }
 
@@ -57,7 +58,7 @@ void pointAtLine(ScheduleRecord& record, ScheduleLine& line) {
 }  // namespace
 
 void removeScheduleRecords(const AppContext& ctx) {
-  WinSendMsg(ctx.scheduleContainer, CM_REMOVERECORD, nullptr, MPFROM2SHORT(0, CMA_FREE));
+  WinSendMsg(scheduleContainerOf(ctx), CM_REMOVERECORD, nullptr, MPFROM2SHORT(0, CMA_FREE));
   invalidateAllRecords(ctx);
 }
 
@@ -67,18 +68,18 @@ void emptyScheduleView(AppContext& ctx) {
 }
 
 void fillScheduleView(AppContext& ctx) {
-  WinSendMsg(ctx.scheduleContainer, CM_REMOVERECORD, nullptr, MPFROM2SHORT(0, CMA_FREE));
-  const ULONG n = recordCount(*ctx.loan);
+  WinSendMsg(scheduleContainerOf(ctx), CM_REMOVERECORD, nullptr, MPFROM2SHORT(0, CMA_FREE));
+  const ULONG n = recordCount(*ctx.documents.loan);
   if (n == 0) return;
   auto* first = static_cast<ScheduleRecord*>(WinSendMsg(
-      ctx.scheduleContainer, CM_ALLOCRECORD, MPFROMLONG(kScheduleRecordExtra), MPFROMSHORT(n)));
+      scheduleContainerOf(ctx), CM_ALLOCRECORD, MPFROMLONG(kScheduleRecordExtra), MPFROMSHORT(n)));
   if (!first) {
     reportFailedCall(ctx, "WinSendMsg()", "CM_ALLOCRECORD");
     return;
   }
   ULONG filled = 0;
-  ctx.loan->lines.cursor = ctx.loan->lines.first;
-  ScheduleLine* line = ctx.loan->lines.first;
+  ctx.documents.loan->lines.cursor = ctx.documents.loan->lines.first;
+  ScheduleLine* line = ctx.documents.loan->lines.first;
   for (ScheduleRecord* r = first; r && line && filled < n; ++filled) {
     r->core.flRecordAttr = 0;
     pointAtLine(*r, *line);
@@ -86,7 +87,7 @@ void fillScheduleView(AppContext& ctx) {
     r = reinterpret_cast<ScheduleRecord*>(r->core.preccNextRecord);
   }
   RECORDINSERT insert{sizeof insert, recordOrder(CMA_END), nullptr, TRUE, CMA_TOP, filled};
-  if (LONGFROMMR(WinSendMsg(ctx.scheduleContainer, CM_INSERTRECORD, first, &insert)) == 0)
+  if (LONGFROMMR(WinSendMsg(scheduleContainerOf(ctx), CM_INSERTRECORD, first, &insert)) == 0)
     reportFailedCall(ctx, "WinSendMsg()", "CM_INSERTRECORD");
   ctx.scheduleViewCurrent = true;
   invalidateAllRecords(ctx);
@@ -96,8 +97,8 @@ void fillScheduleView(AppContext& ctx) {
 // fillScheduleView), so the chain from the first record is the view's order.
 bool repointScheduleView(const AppContext& ctx) {
   const ULONG n = recordsInView(ctx);
-  if (n != recordCount(*ctx.loan)) return false;
-  ScheduleLine* line = ctx.loan->lines.first;
+  if (n != recordCount(*ctx.documents.loan)) return false;
+  ScheduleLine* line = ctx.documents.loan->lines.first;
   ULONG pointed = 0;
   for (ScheduleRecord* r = nextInOrder(ctx, nullptr); r && line && pointed < n; ++pointed) {
     pointAtLine(*r, *line);
@@ -116,7 +117,8 @@ void refreshScheduleView(AppContext& ctx) {
 
 void deselectAllRecords(const AppContext& ctx) {
   for (ScheduleRecord* r = firstSelected(ctx, nullptr); r; r = firstSelected(ctx, r))
-    WinSendMsg(ctx.scheduleContainer, CM_SETRECORDEMPHASIS, r, MPFROM2SHORT(FALSE, CRA_SELECTED));
+    WinSendMsg(scheduleContainerOf(ctx), CM_SETRECORDEMPHASIS, r,
+               MPFROM2SHORT(FALSE, CRA_SELECTED));
 }
 
 ViewSelection takeSelection(const AppContext& ctx) {

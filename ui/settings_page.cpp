@@ -1,4 +1,6 @@
 #include "ui/settings_page.h"
+#include "ui/input_refusal.h"
+#include "ui/notebook_pages.h"
 
 #include <cctype>
 #include <cstring>
@@ -34,6 +36,10 @@ namespace {
 enum NamedSettingsItem : SHORT { kNoSettings = 0, kSave = 1, kSaveAs = 2, kDelete = 3, kFirstName };
 // The settings name as the list gives it back: 51 characters and the terminator.
 constexpr LONG kListNameSize = 52;
+
+// The name picked in the named-settings list or typed in Create Settings: the page's own, kept
+// across the modal dialog (interface thread only).
+std::string pickedName;
 
 // A method list: its control and the strings of its items, in the order of their values.
 struct MethodList {
@@ -125,7 +131,7 @@ void initialise(HWND dlg, AppContext* ctx) {
 }
 
 void methodsChanged(AppContext& ctx, bool posted) {
-  const HWND calculator = ctx.pageWindows[PAGE_CALCULATOR];
+  const HWND calculator = madePage(ctx, PAGE_CALCULATOR);
   if (!calculator) return;
   if (posted)
     WinPostMsg(calculator, UM_METHODS_CHANGED, nullptr, nullptr);
@@ -138,7 +144,7 @@ void methodsChanged(AppContext& ctx, bool posted) {
 // True when the choice changed a method of the loan.
 bool applyChoice(AppContext& ctx, USHORT id, SHORT value) {
   if (value < 0) return false;
-  Loan& loan = *ctx.loan;
+  Loan& loan = *ctx.documents.loan;
   // The lists hold the methods in code order, so an entry's index is its code.
   const auto code = static_cast<std::uint8_t>(value);
   switch (id) {
@@ -199,13 +205,13 @@ void loadRecord(AppContext& ctx, const char* name) {
         length == MethodSettings::kSize)
       settings = MethodSettings::fromBytes(bytes);
   }
-  settings.applyTo(*ctx.loan);
+  settings.applyTo(*ctx.documents.loan);
 }
 
 // The write of the methods in effect under the name in use; the page hears how it went.
 void writeRecord(HWND dlg, AppContext& ctx, SettingsWrite::Kind kind, std::string previousName) {
   MethodSettings settings;
-  settings.capture(*ctx.loan);
+  settings.capture(*ctx.documents.loan);
   const MethodSettings::Bytes bytes = settings.toBytes();
   auto w = std::make_unique<SettingsWrite>();
   w->kind = kind;
@@ -217,7 +223,7 @@ void writeRecord(HWND dlg, AppContext& ctx, SettingsWrite::Kind kind, std::strin
 }
 
 void resetToDefaults(HWND dlg, AppContext& ctx) {
-  ctx.loan->setDefaultMethods();
+  ctx.documents.loan->setDefaultMethods();
   WinSendMsg(dlg, UM_RELOAD, nullptr, nullptr);
   ctx.scheduleViewCurrent = false;
   methodsChanged(ctx, true);
@@ -225,8 +231,8 @@ void resetToDefaults(HWND dlg, AppContext& ctx) {
 
 // The name shown again loads its record again: the methods may have changed since.
 void useNamedSettings(HWND dlg, AppContext& ctx) {
-  if (!ctx.profile->SetSettingsName(ctx.settingsName.c_str())) return;
-  loadRecord(ctx, ctx.settingsName.c_str());
+  if (!ctx.profile->SetSettingsName(pickedName.c_str())) return;
+  loadRecord(ctx, pickedName.c_str());
   WinSendMsg(dlg, UM_RELOAD, nullptr, nullptr);
   ctx.scheduleViewCurrent = false;
   methodsChanged(ctx, true);
@@ -238,11 +244,11 @@ void saveNamedSettings(HWND dlg, AppContext& ctx) {
 }
 
 void saveNamedSettingsAs(HWND dlg, AppContext& ctx) {
-  ctx.settingsName.clear();
+  pickedName.clear();
   const std::string previousName = ctx.profile->SettingsName();
   const ULONG result = WinDlgBox(HWND_DESKTOP, dlg, CreateSettingsDlgProc, ctx.resourceModule,
                                  DLG_CREATE_SETTINGS, &ctx);
-  if (result == DID_OK_BUTTON && ctx.profile->SetSettingsName(ctx.settingsName.c_str()))
+  if (result == DID_OK_BUTTON && ctx.profile->SetSettingsName(pickedName.c_str()))
     writeRecord(dlg, ctx, SettingsWrite::Kind::kSaveAs, previousName);
   showCurrentName(dlg, ctx);
 }
@@ -319,7 +325,7 @@ void namedSettingsAction(HWND dlg, AppContext& ctx) {
   char name[kListNameSize] = {};
   WinSendDlgItemMsg(dlg, IDC_NAMED_SETTINGS, LM_QUERYITEMTEXT,
                     MPFROM2SHORT(static_cast<USHORT>(item), sizeof name), MPFROMP(name));
-  ctx.settingsName = name;
+  pickedName = name;
   const bool named = *ctx.profile->SettingsName() != '\0';
   switch (item) {
     case kNoSettings:
@@ -373,13 +379,10 @@ void confirmName(HWND dlg, AppContext& ctx) {
   WinQueryDlgItemText(dlg, IDC_SETTINGS_NAME, sizeof typed, typed);
   for (char* c = typed; *c; ++c)
     *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
-  ctx.settingsName = typed;
+  pickedName = typed;
   const char* title = ctx.appTitle.c_str();
-  if (ctx.settingsName.empty() ||
-      ctx.settingsName.size() > static_cast<std::size_t>(kSettingsNameMaxLength)) {
-    const std::string error =
-        loadString(ctx.anchorBlock, ctx.resourceModule, IDS_INVALID_NAME, kLongTextSize);
-    WinMessageBox(HWND_DESKTOP, dlg, error.c_str(), title, 0, MB_OK | MB_ERROR | MB_MOVEABLE);
+  if (pickedName.empty() || pickedName.size() > static_cast<std::size_t>(kSettingsNameMaxLength)) {
+    RefuseInBox(dlg, ctx, IDS_INVALID_NAME);
     return;
   }
   if (nameExists(ctx, typed)) {
@@ -401,7 +404,7 @@ MRESULT SettingsPageProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     return MRFROMLONG(FALSE);
   }
   AppContext* ctx = contextOf(hwnd);
-  if (!ctx || !ctx->loan || !ctx->profile) return WinDefDlgProc(hwnd, msg, mp1, mp2);
+  if (!ctx || !ctx->documents.loan || !ctx->profile) return WinDefDlgProc(hwnd, msg, mp1, mp2);
   switch (msg) {
     case WM_CONTROL:
       control(hwnd, *ctx, SHORT1FROMMP(mp1), SHORT2FROMMP(mp1));
@@ -416,7 +419,7 @@ MRESULT SettingsPageProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       if (const auto w = TakeSettingsWrite(mp1)) settingsWritten(hwnd, *ctx, *w);
       return nullptr;
     case UM_RELOAD:
-      showMethods(hwnd, *ctx->loan);
+      showMethods(hwnd, *ctx->documents.loan);
       // File New and Open, from this page too, leave no named settings in use.
       showCurrentName(hwnd, *ctx);
       return nullptr;
@@ -432,7 +435,7 @@ MRESULT CreateSettingsDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     centreOnScreen(hwnd);
     WinSendDlgItemMsg(hwnd, IDC_SETTINGS_NAME, EM_SETTEXTLIMIT, MPFROMSHORT(kSettingsNameMaxLength),
                       nullptr);
-    if (ctx) WinSetDlgItemText(hwnd, IDC_SETTINGS_NAME, ctx->settingsName.c_str());
+    WinSetDlgItemText(hwnd, IDC_SETTINGS_NAME, pickedName.c_str());
     return MRFROMLONG(FALSE);
   }
   AppContext* ctx = contextOf(hwnd);

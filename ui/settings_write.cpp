@@ -1,4 +1,5 @@
 #include "ui/settings_write.h"
+#include "ui/main_window.h"
 
 #include "platform/prf/prf.h"
 #include "platform/win/pm_queue.h"
@@ -28,7 +29,7 @@ void report(std::unique_ptr<SettingsWrite> w) {
 
 void HandSettingsWrite(const AppContext& ctx, std::unique_ptr<SettingsWrite> w) {
   ++pending;
-  if (const HWND worker = ctx.workerWindow) {
+  if (const HWND worker = workerWindowOf(ctx)) {
     if (WinPostMsg(worker, UM_WRITE_SETTINGS, w.get(), nullptr)) {
       w.release();  // the worker's now
       return;

@@ -1,4 +1,5 @@
 #include "ui/task_result.h"
+#include "ui/schedule_page.h"
 
 #include "engine/loan.h"
 #include "platform/win/notebook.h"
@@ -8,6 +9,7 @@
 #include "ui/app_context.h"
 #include "ui/internal_messages.h"
 #include "ui/page_index.h"
+#include "ui/program_windows.h"
 #include "ui/resource_text.h"
 #include "ui/schedule_view.h"
 #include "worksheets/affordability_worksheet.h"
@@ -16,18 +18,19 @@
 namespace {
 
 void swapInDocuments(AppContext& ctx, TaskResult& r) {
-  if (r.loan) ctx.loan->swapIn(*r.loan);
-  if (r.affordability) *ctx.affordabilityWorksheet = *r.affordability;
-  if (r.vulnerability) *ctx.vulnerabilityWorksheet = *r.vulnerability;
+  if (r.loan) ctx.documents.loan->swapIn(*r.loan);
+  if (r.affordability) *ctx.documents.affordabilityWorksheet = *r.affordability;
+  if (r.vulnerability) *ctx.documents.vulnerabilityWorksheet = *r.vulnerability;
 }
 
 void reloadPages(const AppContext& ctx, const TaskResult& r) {
-  if (r.reloadCalculator && ctx.pageWindows[PAGE_CALCULATOR])
-    WinSendMsg(ctx.pageWindows[PAGE_CALCULATOR], UM_RELOAD, nullptr, nullptr);
+  if (r.reloadCalculator && ctx.windows->pageWindows[PAGE_CALCULATOR])
+    WinSendMsg(ctx.windows->pageWindows[PAGE_CALCULATOR], UM_RELOAD, nullptr, nullptr);
   if (!r.reloadDocumentPages) return;
   // Before UM_TASK_DONE, which the worker has already posted, enables the pages.
   for (ULONG page : {PAGE_CALCULATOR, PAGE_SETTINGS, PAGE_QUALIFY, PAGE_VULNERABILITY})
-    if (ctx.pageWindows[page]) WinSendMsg(ctx.pageWindows[page], UM_RELOAD, nullptr, nullptr);
+    if (ctx.windows->pageWindows[page])
+      WinSendMsg(ctx.windows->pageWindows[page], UM_RELOAD, nullptr, nullptr);
 }
 
 void updateView(AppContext& ctx, const TaskResult& r) {
@@ -48,12 +51,12 @@ void showStatus(const AppContext& ctx) {
   const std::string status =
       loadString(ctx.anchorBlock, ctx.resourceModule,
                  ctx.scheduleViewCurrent ? IDS_ALL_VALUES_VALID : IDS_NEEDS_RECALCULATION);
-  WinSendMsg(ctx.notebook, BKM_SETSTATUSLINETEXT, MPFROMLONG(ctx.currentPageId),
+  WinSendMsg(ctx.windows->notebook, BKM_SETSTATUSLINETEXT, MPFROMLONG(ctx.windows->currentPageId),
              MPFROMP(status.c_str()));
 }
 
 void handBack(const AppContext& ctx, std::unique_ptr<Loan> spent) {
-  const HWND worker = ctx.workerWindow;
+  const HWND worker = ctx.windows->workerWindow;
   if (worker && WinPostMsg(worker, UM_SPARE_LOAN, spent.get(), nullptr)) spent.release();
 }
 
@@ -78,8 +81,8 @@ void applyTaskResult(AppContext& ctx, MPARAM param) {
   updateView(ctx, r);
   if (r.showStatus) showStatus(ctx);
   // The chart on top draws the loan it now has.
-  if (r.loan && ctx.currentPageIndex == PAGE_CHART && ctx.pageWindows[PAGE_CHART])
-    WinSendMsg(ctx.pageWindows[PAGE_CHART], UM_RELOAD, nullptr, nullptr);
+  if (r.loan && ctx.windows->currentPageIndex == PAGE_CHART && ctx.windows->pageWindows[PAGE_CHART])
+    WinSendMsg(ctx.windows->pageWindows[PAGE_CHART], UM_RELOAD, nullptr, nullptr);
   // No record points at the former lines, which `r.loan` now holds: the worker reuses them.
   if (r.loan) handBack(ctx, std::move(r.loan));
 }

@@ -15,6 +15,7 @@ void ShowToldFailure(HWND owner, const char* title, MPARAM posted) {
   if (text) ShowFailure(owner, title, text.get());
 }
 
-void ShowFailure(HWND owner, const char* title, const char* text) {
-  WinMessageBox(HWND_DESKTOP, owner, text, title, 0, MB_OK | MB_WARNING | MB_MOVEABLE);
+void ShowFailure(HWND owner, const char* title, const char* text, FailureKind kind) {
+  const ULONG icon = kind == FailureKind::kError ? MB_ERROR : MB_WARNING;
+  WinMessageBox(HWND_DESKTOP, owner, text, title, 0, MB_OK | icon | MB_MOVEABLE);
 }

@@ -1,4 +1,5 @@
 #include "ui/window_title.h"
+#include "ui/main_window.h"
 
 #include <map>
 
@@ -10,6 +11,7 @@
 #include "ui/file_commands.h"
 #include "ui/internal_messages.h"
 #include "ui/resource_text.h"
+#include "ui/worker_tasks.h"
 
 namespace {
 
@@ -44,9 +46,9 @@ std::string shownFileName(const std::string& fileName) {
 }
 
 std::string windowTitleFor(const AppContext& ctx) {
-  const std::string name = ctx.fileName.empty()
+  const std::string name = ctx.documents.fileName.empty()
                                ? loadString(ctx.anchorBlock, ctx.resourceModule, IDS_UNTITLED)
-                               : shownFileName(ctx.fileName);
+                               : shownFileName(ctx.documents.fileName);
   return formatString(ctx.anchorBlock, ctx.resourceModule,
                       WorkChanged(ctx) ? IDS_TITLE_CHANGED : IDS_TITLE, name.c_str(),
                       ctx.appTitle.c_str());
@@ -54,8 +56,8 @@ std::string windowTitleFor(const AppContext& ctx) {
 
 void showWorkInTitle(const AppContext& ctx) {
   // While a task is pending the documents are the worker's; its UM_TASK_DONE shows them.
-  if (ctx.tasksPending > 0 || !ctx.loan) return;
-  const HWND frame = WinQueryWindow(ctx.clientWindow, QW_PARENT);
+  if (tasksPending(ctx) || !ctx.documents.loan) return;
+  const HWND frame = WinQueryWindow(mainWindowOf(ctx), QW_PARENT);
   if (!frame) return;
   const std::string wanted = windowTitleFor(ctx);
   char shown[kTitleSize] = {};

@@ -8,18 +8,20 @@
 #include "ui/internal_messages.h"
 #include "ui/page_index.h"
 #include "ui/posted_text.h"
+#include "ui/program_windows.h"
 #include "ui/schedule_requests.h"
 
 void setInterfaceEnabled(const AppContext& ctx, bool enabled) {
-  WinEnableWindow(ctx.menuWindow, enabled);
-  WinEnableWindow(ctx.notebook, enabled);
+  WinEnableWindow(ctx.windows->menuWindow, enabled);
+  WinEnableWindow(ctx.windows->notebook, enabled);
 }
 
 namespace {
 
 bool handOver(const AppContext& ctx, ULONG task, MPARAM mp1) {
-  const HWND worker = ctx.workerWindow;
-  const MPARAM view = MPFROM2SHORT(showsSchedule(ctx.currentPageIndex), ctx.scheduleViewCurrent);
+  const HWND worker = ctx.windows->workerWindow;
+  const MPARAM view =
+      MPFROM2SHORT(showsSchedule(ctx.windows->currentPageIndex), ctx.scheduleViewCurrent);
   return worker && WinPostMsg(worker, task, mp1, view);
 }
 
@@ -37,27 +39,27 @@ void discard(ULONG task, MPARAM mp1) {
 
 BOOL postWorkerTask(AppContext& ctx, ULONG task, MPARAM mp1) {
   setInterfaceEnabled(ctx, false);
-  ctx.busy = true;
-  if (ctx.tasksPending++ > 0) {
-    ctx.queuedTasks.push_back({task, mp1});
+  ctx.windows->busy = true;
+  if (ctx.windows->tasksPending++ > 0) {
+    ctx.windows->queuedTasks.push_back({task, mp1});
     return TRUE;
   }
   if (handOver(ctx, task, mp1)) return TRUE;
   taskFinished(ctx);
-  if (ctx.tasksPending == 0) setInterfaceEnabled(ctx, true);
+  if (ctx.windows->tasksPending == 0) setInterfaceEnabled(ctx, true);
   return FALSE;
 }
 
 bool taskFinished(AppContext& ctx) {
-  if (ctx.tasksPending > 0) --ctx.tasksPending;
-  while (!ctx.queuedTasks.empty()) {
-    const QueuedTask next = ctx.queuedTasks.front();
-    ctx.queuedTasks.pop_front();
+  if (ctx.windows->tasksPending > 0) --ctx.windows->tasksPending;
+  while (!ctx.windows->queuedTasks.empty()) {
+    const QueuedTask next = ctx.windows->queuedTasks.front();
+    ctx.windows->queuedTasks.pop_front();
     if (handOver(ctx, next.task, next.parameter)) break;
     discard(next.task, next.parameter);
-    if (ctx.tasksPending > 0) --ctx.tasksPending;
+    if (ctx.windows->tasksPending > 0) --ctx.windows->tasksPending;
   }
-  return ctx.tasksPending == 0;
+  return ctx.windows->tasksPending == 0;
 }
 
 bool showsSchedule(ULONG pageIndex) {
@@ -74,4 +76,8 @@ ULONG scheduleTaskFor(const Loan& loan, bool viewCurrent) {
       break;
   }
   return schedulesCurrent(loan) && !viewCurrent ? UM_BUILD_REPAYMENT : 0;
+}
+
+bool tasksPending(const AppContext& ctx) {
+  return ctx.windows->tasksPending > 0;
 }

@@ -16,6 +16,8 @@ class Loan;
 BOOL postWorkerTask(AppContext& ctx, ULONG task, MPARAM mp1 = nullptr);
 // The interface side of UM_TASK_DONE: one task fewer; TRUE when none is pending any more.
 bool taskFinished(AppContext& ctx);
+// Whether a task handed to the worker is not done yet: the documents are the worker's.
+bool tasksPending(const AppContext& ctx);
 void setInterfaceEnabled(const AppContext& ctx, bool enabled);
 // The task a page turn to the schedule or the chart, whose view is current or not, hands the
 // worker: what the loan's schedule still needs (engine/schedule.h), or a rebuild that refreshes the

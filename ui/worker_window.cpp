@@ -21,11 +21,11 @@
 #include "storage/profile.h"
 #include "storage/recent_files.h"
 #include "storage/schedule_csv.h"
-#include "ui/app_context.h"
 #include "ui/file_problem.h"
 #include "ui/internal_messages.h"
 #include "ui/posted_text.h"
 #include "ui/profile_problem.h"
+#include "ui/program_documents.h"
 #include "ui/resource_text.h"
 #include "ui/schedule_requests.h"
 #include "ui/settings_write.h"
@@ -340,7 +340,7 @@ void exportTask(Task& t, MPARAM mp1) {
     const PrintResult result =
         ExportSchedulePdf(t.loan(), stringsOf(link), link.profile, name.get());
     if (result.failed()) {
-      postText(link, UM_SHOW_ERROR, result.message);
+      TellUser(link.answer, result.message);
       return;
     }
   } else {
@@ -487,14 +487,14 @@ MRESULT WorkerWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   return nullptr;
 }
 
-void WorkerThreadBody(void* context) {
-  auto* ctx = static_cast<AppContext*>(context);
+void WorkerThreadBody(void* start) {
+  const std::unique_ptr<WorkerStart> given(static_cast<WorkerStart*>(start));
   const HAB hab = WinInitialize(0);
   const HMQ queue = WinCreateMsgQueue(hab, 0);
-  Worker state{
-      {*ctx, *ctx->profile, hab, ctx->resourceModule, ctx->fileTypeName, ctx->clientWindow},
-      ctx->workerWindow,
-      nullptr};
+  Worker state{{given->documents, given->profile, hab, given->resourceModule, given->fileTypeName,
+                given->answer},
+               given->window,
+               nullptr};
   WinRegisterClass(hab, kWorkerWindowClass, WorkerWindowProc, 0, 4);
   const HWND worker = WinCreateWindow(HWND_OBJECT, kWorkerWindowClass, "", 0, 0, 0, 0, 0,
                                       HWND_OBJECT, HWND_BOTTOM, 0, &state, nullptr);
@@ -504,8 +504,8 @@ void WorkerThreadBody(void* context) {
       WinDispatchMsg(hab, &q);
   // The window goes before the interface hears of the end, so that the end it hears is whole.
   if (worker) WinDestroyWindow(worker);
-  ctx->workerWindow = NULLHANDLE;
-  WinPostMsg(ctx->clientWindow, UM_WORKER_ENDED, nullptr, nullptr);
+  given->window = NULLHANDLE;
+  WinPostMsg(given->answer, UM_WORKER_ENDED, nullptr, nullptr);
   WinDestroyMsgQueue(queue);
   WinTerminate(hab);
 }

@@ -14,6 +14,7 @@
 #include "platform/win/system_values.h"
 #include "resources/kavrod.h"
 #include "ui/app_context.h"
+#include "ui/program_documents.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -30,7 +31,8 @@ class AboutDialog : public uitest::UiFixture {
     WinQueryWindowPos(hwnd, &swp);
     return swp;
   }
-  AppContext ctx_;
+  ProgramDocuments documents_;
+  AppContext ctx_{documents_};
 };
 
 TEST_F(AboutDialog, ShowsTheVersionAndTheLetteringInItsFrame) {
@@ -45,9 +47,9 @@ TEST_F(AboutDialog, ShowsTheVersionAndTheLetteringInItsFrame) {
   EXPECT_EQ(dialog.y, (WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN) - dialog.cy) / 2);
 
   const SWP frame = posOf(WinWindowFromID(dlg, IDC_ABOUT_BITMAP_FRAME));
-  ASSERT_NE(ctx_.aboutBitmap, NULLHANDLE);
+  ASSERT_NE(AboutLettering(), NULLHANDLE);
   BITMAPINFOHEADER header{};
-  ASSERT_TRUE(GpiQueryBitmapParameters(ctx_.aboutBitmap, &header));
+  ASSERT_TRUE(GpiQueryBitmapParameters(AboutLettering(), &header));
   EXPECT_EQ(header.cx, frame.cx - 2);
   EXPECT_EQ(header.cy, frame.cy - 2);
 
@@ -71,7 +73,7 @@ TEST_F(AboutDialog, ShowsTheVersionAndTheLetteringInItsFrame) {
   EXPECT_EQ(differing, 0);
 
   WinDestroyWindow(dlg);
-  EXPECT_EQ(ctx_.aboutBitmap, NULLHANDLE) << "the bitmap lives only while the dialog does";
+  EXPECT_EQ(AboutLettering(), NULLHANDLE) << "the bitmap lives only while the dialog does";
 }
 
 TEST_F(AboutDialog, OkEndsTheModalDialogAndReleasesTheBitmap) {
@@ -82,7 +84,7 @@ TEST_F(AboutDialog, OkEndsTheModalDialogAndReleasesTheBitmap) {
     for (QWidget* w : QApplication::topLevelWidgets()) {
       if (!w->isVisible() || w->windowTitle() != QLatin1String("Kavro")) continue;
       press.stop();
-      whileOpen = ctx_.aboutBitmap;
+      whileOpen = AboutLettering();
       QApplication::setActiveWindow(w);
       QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w;
       QTest::keyClick(target, Qt::Key_Return);
@@ -94,7 +96,7 @@ TEST_F(AboutDialog, OkEndsTheModalDialogAndReleasesTheBitmap) {
       WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, AboutDialogProc, module_, DLG_ABOUT, &ctx_);
   EXPECT_EQ(result, DID_OK_BUTTON);
   EXPECT_NE(whileOpen, NULLHANDLE);
-  EXPECT_EQ(ctx_.aboutBitmap, NULLHANDLE);
+  EXPECT_EQ(AboutLettering(), NULLHANDLE);
   BITMAPINFOHEADER header{};
   EXPECT_FALSE(GpiQueryBitmapParameters(whileOpen, &header)) << "deleted, not only forgotten";
 }

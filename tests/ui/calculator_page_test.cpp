@@ -56,7 +56,8 @@ class CalculatorPage : public test::ProgramTest {
     ASSERT_TRUE(startReady());
     // The user turns from the welcome page to the calculator with Ctrl+PageDown.
     dispatchPosted();
-    QTest::keyClick(test::inputWidgetOf(ctx().notebook), Qt::Key_PageDown, Qt::ControlModifier);
+    QTest::keyClick(test::inputWidgetOf(ctx().windows->notebook), Qt::Key_PageDown,
+                    Qt::ControlModifier);
     dispatchPosted();
     calc = page(PAGE_CALCULATOR);
     ASSERT_NE(calc, NULLHANDLE);
@@ -93,7 +94,7 @@ class CalculatorPage : public test::ProgramTest {
   // The loan as a user leaves it: figures in, solved, nothing left to recalculate or save.
   void settled(double amount, double rate, int years) {
     makeReadyLoan(amount, rate, years);
-    ctx().loan->changed = false;
+    ctx().documents.loan->changed = false;
     WinSendMsg(calc, UM_RELOAD, nullptr, nullptr);
   }
   // The loan of the worked example typed in and solved for the payment, all by keys.
@@ -118,7 +119,7 @@ class CalculatorPage : public test::ProgramTest {
     QTest::keyClick(test::inputWidgetOf(item(IDC_RATE)), Qt::Key_P, Qt::AltModifier);
     dispatchPosted();
   }
-  Loan& loan() { return *ctx().loan; }
+  Loan& loan() { return *ctx().documents.loan; }
   // File Save As from the menu, the dialog answered with `name`, and the save run to its end.
   void saveAsThroughTheMenu(const std::string& name) {
     answerFileDialogs({name});
@@ -242,7 +243,7 @@ TEST_F(CalculatorPage, ASolvedFigureLongerThanATypedOneShowsWhole) {
 // Where the program puts the focus into the amount field, or fills the field while it has the
 // focus, the figure shown is selected: typing replaces it.
 TEST_F(CalculatorPage, TypingReplacesTheAmountWhereTheProgramLeavesTheFocus) {
-  const HWND nb = ctx().notebook;
+  const HWND nb = ctx().windows->notebook;
   struct Case {
     const char* name;
     std::function<void()> act;
@@ -426,9 +427,9 @@ TEST_F(CalculatorPage, ClearGoesThroughTheWorkerAndFillsThePageAgain) {
   WinSetFocus(HWND_DESKTOP, item(DID_CLEAR));
   // The press alone, without running the loop: the worker may be done before the loop has run.
   WinSendMsg(calc, WM_COMMAND, MPFROMSHORT(DID_CLEAR), MPFROM2SHORT(CMDSRC_PUSHBUTTON, FALSE));
-  EXPECT_FALSE(WinIsWindowEnabled(ctx().notebook)) << "until the worker is done";
+  EXPECT_FALSE(WinIsWindowEnabled(ctx().windows->notebook)) << "until the worker is done";
   ASSERT_TRUE(waitForTasks());
-  EXPECT_TRUE(WinIsWindowEnabled(ctx().notebook));
+  EXPECT_TRUE(WinIsWindowEnabled(ctx().windows->notebook));
   EXPECT_EQ(loan().amount, 0);
   EXPECT_EQ(text(IDC_AMOUNT), "0.00");
   EXPECT_EQ(text(IDC_PAYMENT), "0.00");
@@ -505,7 +506,7 @@ TEST_F(CalculatorPage, TheTypedLoanSchedulesAsTheCommandLineDoes) {
   // To the schedule page, which has the worker build and fill it.
   turnTo(PAGE_SCHEDULE);
   ASSERT_TRUE(waitForTasks());
-  auto* view = test::widgetOf(ctx().scheduleContainer)->findChild<QTableView*>("rightPane");
+  auto* view = test::widgetOf(scheduleContainerOf(ctx()))->findChild<QTableView*>("rightPane");
   ASSERT_NE(view, nullptr);
   const auto expected = commandLineSchedule(
       "--amount 10000 --rate 12 --years 1 --loan-date 01/01/1996 --first-payment 02/01/1996");
@@ -627,7 +628,7 @@ class WorkedLoanEdits : public CalculatorPage {
     CalculatorPage::TearDown();
   }
   QTableView* scheduleView() {
-    return test::widgetOf(ctx().scheduleContainer)->findChild<QTableView*>("rightPane");
+    return test::widgetOf(scheduleContainerOf(ctx()))->findChild<QTableView*>("rightPane");
   }
   // The row of payment n, or -1.
   int rowOfPayment(int n) {

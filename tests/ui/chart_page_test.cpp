@@ -100,7 +100,7 @@ class ChartPage : public test::ProgramTest {
   virtual std::vector<std::string> switches() const { return {}; }
   void TearDown() override {
     dialogDriver_.reset();
-    if (program && ctx().workerThread) {
+    if (program && ctx().windows->workerThread) {
       boxAnswers.assign(4, MBID_NO);
       EXPECT_TRUE(closeAndRunToEnd());
     }
@@ -125,11 +125,11 @@ class ChartPage : public test::ProgramTest {
   }
   std::string savedLoan(const std::string& name) {
     const std::string file = pathIn(name);
-    EXPECT_TRUE(
-        SaveDocuments(file.c_str(),
-                      {*ctx().loan, *ctx().affordabilityWorksheet, *ctx().vulnerabilityWorksheet},
-                      "Kavro")
-            .ok());
+    EXPECT_TRUE(SaveDocuments(file.c_str(),
+                              {*ctx().documents.loan, *ctx().documents.affordabilityWorksheet,
+                               *ctx().documents.vulnerabilityWorksheet},
+                              "Kavro")
+                    .ok());
     return file;
   }
   std::string cliCsv(const std::string& arguments) {
@@ -174,17 +174,17 @@ class ChartPage : public test::ProgramTest {
     turnTo(PAGE_SCHEDULE);
     ASSERT_TRUE(waitForTasks());
     ScheduleRecord* record = nullptr;
-    for (MRESULT r = WinSendMsg(ctx().scheduleContainer, CM_QUERYRECORD, nullptr,
+    for (MRESULT r = WinSendMsg(scheduleContainerOf(ctx()), CM_QUERYRECORD, nullptr,
                                 MPFROM2SHORT(CMA_FIRST, CMA_ITEMORDER));
          r && r != reinterpret_cast<MRESULT>(-1);
-         r = WinSendMsg(ctx().scheduleContainer, CM_QUERYRECORD, r,
+         r = WinSendMsg(scheduleContainerOf(ctx()), CM_QUERYRECORD, r,
                         MPFROM2SHORT(CMA_NEXT, CMA_ITEMORDER))) {
       auto* rec = static_cast<ScheduleRecord*>(r);
       if (rec->line->kind == kPaymentLine && rec->line->paymentNumber == n) record = rec;
     }
     ASSERT_NE(record, nullptr);
     answerEditPayments(value, lateCharge);
-    NOTIFYRECORDENTER entered{ctx().scheduleContainer, TRUE, &record->core};
+    NOTIFYRECORDENTER entered{scheduleContainerOf(ctx()), TRUE, &record->core};
     WinSendMsg(page(PAGE_SCHEDULE), WM_CONTROL, MPFROM2SHORT(ID_SCHEDULE_CONTAINER, CN_ENTER),
                &entered);
     ASSERT_TRUE(waitForTasks());
@@ -213,7 +213,7 @@ class ChartPage : public test::ProgramTest {
     return names;
   }
   void filePrint() {
-    WinSendMsg(ctx().clientWindow, WM_COMMAND, MPFROMSHORT(IDM_FILE_PRINT),
+    WinSendMsg(ctx().windows->clientWindow, WM_COMMAND, MPFROMSHORT(IDM_FILE_PRINT),
                MPFROM2SHORT(CMDSRC_MENU, FALSE));
     dispatchPosted();
   }
@@ -310,7 +310,7 @@ class ChartPageInFrench : public ChartPage {
 // In French the chart writes its figures in the module's marks, its dates in the loan's date
 // format, and says what it shows in French.
 TEST_F(ChartPageInFrench, WritesTheModulesMarksAndTheLoansDates) {
-  ctx().loan->setDateFormat(kFormatMmDdYyDashed);
+  ctx().documents.loan->setDateFormat(kFormatMmDdYyDashed);
   makeReadyLoan(10000, 12, 1);
   turnTo(PAGE_CHART);
   ASSERT_TRUE(waitForTasks());
@@ -319,7 +319,7 @@ TEST_F(ChartPageInFrench, WritesTheModulesMarksAndTheLoansDates) {
   EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf8("Graphique du prêt"));
   a->valueInterface()->setCurrentValue(1);
   const std::string first = a->text(QAccessible::Value).toStdString();
-  const std::string date = ctx().loan->lines.first->next->dateText;
+  const std::string date = ctx().documents.loan->lines.first->next->dateText;
   ASSERT_EQ(date.size(), 8u) << "mm-dd-yy: " << date;
   EXPECT_EQ(date[2], '-');
   EXPECT_EQ(first.rfind(date + "; Prêt d'origine: 9 211,51; Remboursement prévu: 9 211,51; ", 0),
@@ -340,7 +340,7 @@ class ChartPrint : public ChartPage {
     test::ProgramTest::SetUp();
     prepareProfile(throughDriver());
     ASSERT_TRUE(startReady());
-    ASSERT_STREQ(ctx().loanPrinter.queueName, kPdfQueueName);
+    ASSERT_STREQ(ctx().documents.loanPrinter.queueName, kPdfQueueName);
     makeReadyLoan(250000, 6.5, 30);
     turnTo(PAGE_CHART);
     ASSERT_TRUE(waitForTasks());

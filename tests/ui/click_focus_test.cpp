@@ -90,9 +90,9 @@ TEST_F(ClickFocus, TheAmountTypedAfterFileNewIsKept) {
     EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), item(IDC_RATE)) << c.name;
     turnTo(PAGE_SCHEDULE);
     turnTo(PAGE_CALCULATOR);
-    EXPECT_DOUBLE_EQ(ctx().loan->amount, 10000) << c.name;
+    EXPECT_DOUBLE_EQ(ctx().documents.loan->amount, 10000) << c.name;
     // The next case starts from a loan changed again.
-    ctx().loan->changed = true;
+    ctx().documents.loan->changed = true;
   }
 }
 

@@ -16,6 +16,8 @@
 #include "ui/app_context.h"
 #include "ui/internal_messages.h"
 #include "ui/posted_text.h"
+#include "ui/program_documents.h"
+#include "ui/program_windows.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -38,7 +40,7 @@ class CoverPage : public uitest::UiFixture {
     ASSERT_NE(host_, NULLHANDLE);
     WinSetWindowPos(host_, NULLHANDLE, 0, 0, 900, 700, SWP_SIZE | SWP_SHOW);
     // Any window of the host stands in for the notebook.
-    ctx_.notebook = WinWindowFromID(host_, IDC_SETTINGS_NAME);
+    ctx_.windows->notebook = WinWindowFromID(host_, IDC_SETTINGS_NAME);
     sbWidth_ = WinQuerySysValue(HWND_DESKTOP, SV_CXVSCROLL);
     sbHeight_ = WinQuerySysValue(HWND_DESKTOP, SV_CYHSCROLL);
     ASSERT_GT(sbWidth_, 0);
@@ -77,7 +79,8 @@ class CoverPage : public uitest::UiFixture {
   }
   QImage shown() const { return uitest::widgetOf(page_)->grab().toImage(); }
 
-  AppContext ctx_;
+  ProgramDocuments documents_;
+  AppContext ctx_{documents_};
   HWND host_ = NULLHANDLE;
   HWND page_ = NULLHANDLE;
   LONG sbWidth_ = 0;
@@ -211,7 +214,7 @@ TEST_F(CoverPage, ActivationHandsTheFocusToTheNotebook) {
   ASSERT_NE(open(ID_WELCOME_COVER, 400, 400), NULLHANDLE);
   WinSetFocus(HWND_DESKTOP, WinWindowFromID(host_, DID_OK_BUTTON));
   WinSendMsg(page_, UM_ACTIVATE, nullptr, nullptr);
-  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), ctx_.notebook);
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), ctx_.windows->notebook);
 }
 
 TEST_F(CoverPage, APostedErrorShowsAsAWarningOwnedByThePage) {

@@ -53,7 +53,7 @@ class DialogKeys : public test::ProgramTest {
   }
   void TearDown() override {
     driver_.reset();
-    if (program && ctx().workerThread) {
+    if (program && ctx().windows->workerThread) {
       boxAnswers.assign(4, MBID_NO);
       EXPECT_TRUE(closeAndRunToEnd());
     }
@@ -96,7 +96,7 @@ class DialogKeys : public test::ProgramTest {
   void open(USHORT dialog) {
     switch (dialog) {
       case DLG_ABOUT:
-        WinSendMsg(ctx().clientWindow, WM_COMMAND, MPFROMSHORT(IDM_HELP_ABOUT),
+        WinSendMsg(ctx().windows->clientWindow, WM_COMMAND, MPFROMSHORT(IDM_HELP_ABOUT),
                    MPFROM2SHORT(CMDSRC_MENU, FALSE));
         break;
       case DLG_EDIT_PAYMENTS:
@@ -127,7 +127,7 @@ class DialogKeys : public test::ProgramTest {
   bool okTookEffect(USHORT dialog) {
     switch (dialog) {
       case DLG_EDIT_PAYMENTS:
-        return ctx().loan->edits.count > 0;
+        return ctx().documents.loan->edits.count > 0;
       case DLG_CREATE_SETTINGS: {
         ULONG size = 0;
         return PrfQueryProfileSize(ctx().profile->handle(), kMethodsApp, "KEYS", &size) != FALSE;

@@ -15,6 +15,8 @@
 #include "platform/win/system_values.h"
 #include "resources/kavrod.h"
 #include "ui/app_context.h"
+#include "ui/program_documents.h"
+#include "ui/program_windows.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -301,8 +303,9 @@ TEST_F(EntryFieldBehaviour, AltUpInAListGivesTheFocusToTheNotebook) {
   ASSERT_NE(settings, NULLHANDLE);
   uitest::showAndActivate(settings);
   // The help button stands in for the notebook: the test needs only a window to go to.
-  AppContext ctx;
-  ctx.notebook = WinWindowFromID(settings, DID_HELP_BUTTON);
+  ProgramDocuments documents;
+  AppContext ctx{documents};
+  ctx.windows->notebook = WinWindowFromID(settings, DID_HELP_BUTTON);
   const HWND compounding = WinWindowFromID(settings, IDC_COMPOUNDING);
   WinSetWindowPtr(compounding, 0, &ctx);
   SubclassListAltUp(compounding);
@@ -317,7 +320,7 @@ TEST_F(EntryFieldBehaviour, AltUpInAListGivesTheFocusToTheNotebook) {
       SHORT1FROMMR(WinSendMsg(compounding, LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST), nullptr)), 0)
       << "and moves its selection";
   QTest::keyClick(inputWidgetOf(compounding), Qt::Key_Up, Qt::AltModifier);
-  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), ctx.notebook);
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), ctx.windows->notebook);
   auto* list = qobject_cast<QComboBox*>(uitest::widgetOf(compounding));
   ASSERT_NE(list, nullptr);
   EXPECT_FALSE(list->view()->isVisible()) << "the key did not reach the list";

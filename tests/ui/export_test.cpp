@@ -38,7 +38,7 @@ class FileExport : public test::ProgramTest {
     turnTo(PAGE_CALCULATOR);
   }
   void TearDown() override {
-    if (program && ctx().workerThread) {
+    if (program && ctx().windows->workerThread) {
       boxAnswers.assign(4, MBID_NO);
       EXPECT_TRUE(closeAndRunToEnd());
     }
@@ -47,16 +47,16 @@ class FileExport : public test::ProgramTest {
   // The loan saved before its edit, so that kavro-cli starts from the same loan.
   std::string savedLoan() {
     const std::string file = pathIn("worked");
-    EXPECT_TRUE(
-        SaveDocuments(file.c_str(),
-                      {*ctx().loan, *ctx().affordabilityWorksheet, *ctx().vulnerabilityWorksheet},
-                      "Kavro")
-            .ok());
+    EXPECT_TRUE(SaveDocuments(file.c_str(),
+                              {*ctx().documents.loan, *ctx().documents.affordabilityWorksheet,
+                               *ctx().documents.vulnerabilityWorksheet},
+                              "Kavro")
+                    .ok());
     return file;
   }
   // Payment 3 twice its amount with a late charge of 10, as kavro-cli's --edit 3:x2:late=10.
   void editThirdPayment() {
-    Loan& loan = *ctx().loan;
+    Loan& loan = *ctx().documents.loan;
     PaymentEdit block;
     block.scheduledPayment = loan.payment;
     block.plannedPayment = loan.payment;

@@ -109,7 +109,7 @@ class ExtraPayments : public test::ProgramTest {
     loanFile_ = pathIn("loan.kav");
     ASSERT_TRUE(
         SaveDocuments(loanFile_.c_str(),
-                      {*ctx().loan, *ctx().affordabilityWorksheet, *ctx().vulnerabilityWorksheet},
+                      {*ctx().documents.loan, *ctx().documents.affordabilityWorksheet, *ctx().documents.vulnerabilityWorksheet},
                       "Kavro")
             .ok());
     turnTo(PAGE_SCHEDULE);
@@ -123,7 +123,7 @@ class ExtraPayments : public test::ProgramTest {
   virtual std::vector<std::string> switches() const { return {}; }
   void TearDown() override {
     dialogDriver_.reset();
-    if (program && ctx().workerThread) {
+    if (program && ctx().windows->workerThread) {
       boxAnswers.assign(4, MBID_NO);
       EXPECT_TRUE(closeAndRunToEnd());
     }
@@ -162,13 +162,13 @@ class ExtraPayments : public test::ProgramTest {
     ASSERT_TRUE(waitForTasks());
   }
   void enter(ScheduleRecord* r) {
-    NOTIFYRECORDENTER n{ctx().scheduleContainer, TRUE, &r->core};
+    NOTIFYRECORDENTER n{scheduleContainerOf(ctx()), TRUE, &r->core};
     WinSendMsg(page(PAGE_SCHEDULE), WM_CONTROL, MPFROM2SHORT(ID_SCHEDULE_CONTAINER, CN_ENTER), &n);
     ASSERT_TRUE(waitForTasks());
   }
   std::vector<ScheduleRecord*> records() {
     std::vector<ScheduleRecord*> out;
-    const HWND cnr = ctx().scheduleContainer;
+    const HWND cnr = scheduleContainerOf(ctx());
     for (MRESULT r =
              WinSendMsg(cnr, CM_QUERYRECORD, nullptr, MPFROM2SHORT(CMA_FIRST, CMA_ITEMORDER));
          r && r != reinterpret_cast<MRESULT>(-1);
@@ -184,7 +184,7 @@ class ExtraPayments : public test::ProgramTest {
   }
   ScheduleRecord* payment(int n) { return payments().at(static_cast<std::size_t>(n) - 1); }
   void select(ScheduleRecord* r) {
-    WinSendMsg(ctx().scheduleContainer, CM_SETRECORDEMPHASIS, r, MPFROM2SHORT(TRUE, CRA_SELECTED));
+    WinSendMsg(scheduleContainerOf(ctx()), CM_SETRECORDEMPHASIS, r, MPFROM2SHORT(TRUE, CRA_SELECTED));
   }
   static void click(HWND dlg, USHORT id) {
     auto* b = qobject_cast<QAbstractButton*>(test::widgetOf(WinWindowFromID(dlg, id)));
@@ -207,7 +207,7 @@ class ExtraPayments : public test::ProgramTest {
   }
   std::string messageLine() {
     char buffer[256] = {};
-    WinQueryWindowText(ctx().messageLine, sizeof buffer, buffer);
+    WinQueryWindowText(ctx().windows->messageLine, sizeof buffer, buffer);
     return buffer;
   }
   // Every line the page holds against kavro-cli's CSV of the same schedule, figure for figure:
@@ -304,14 +304,14 @@ TEST_F(ExtraPayments, TwoHundredMoreFromPaymentTwelveIsKavroClisEnteredValues) {
   turnTo(PAGE_SCHEDULE);
   ASSERT_TRUE(waitForTasks());
   command(IDM_RESET);
-  ASSERT_EQ(ctx().loan->edits.count, 0);
+  ASSERT_EQ(ctx().documents.loan->edits.count, 0);
   boxAnswers = {MBID_NO};
   QAction* recent = recentFileAction(1);
   ASSERT_NE(recent, nullptr);
   recent->trigger();
   dispatchPosted();
   ASSERT_TRUE(waitForTasks());
-  EXPECT_EQ(ctx().loan->edits.count, 25);
+  EXPECT_EQ(ctx().documents.loan->edits.count, 25);
   turnTo(PAGE_SCHEDULE);
   ASSERT_TRUE(waitForTasks());
   expectScheduleAs(expected);
@@ -320,7 +320,7 @@ TEST_F(ExtraPayments, TwoHundredMoreFromPaymentTwelveIsKavroClisEnteredValues) {
 // With several payments selected, "every later one" reaches from the first of them to the last
 // payment; edits of later payments give way, an edit before the first stays.
 TEST_F(ExtraPayments, EveryLaterOneGoesFromTheFirstSelectedPaymentToTheLast) {
-  Loan& loan = *ctx().loan;
+  Loan& loan = *ctx().documents.loan;
   PaymentEdit late{};
   late.scheduledPayment = loan.payment;
   setEditKind(late, kEditPaymentX1, 0);
@@ -375,7 +375,7 @@ TEST_F(ExtraPayments, EveryLaterOneGoesFromTheFirstSelectedPaymentToTheLast) {
 // Enter on a payment edits that one; with "every later one" the later ones as well, each from the
 // value the dialog started with plus the extra.
 TEST_F(ExtraPayments, EnterWithEveryLaterOneEditsTheLaterPaymentsToo) {
-  Loan& loan = *ctx().loan;
+  Loan& loan = *ctx().documents.loan;
   PaymentEdit fixed{};
   fixed.scheduledPayment = loan.payment;
   setEditKind(fixed, kEditEnteredValue, 400);
@@ -402,7 +402,7 @@ TEST_F(ExtraPayments, EnterWithEveryLaterOneEditsTheLaterPaymentsToo) {
 // The extra amount takes what the entered value takes, refuses what it refuses with the same
 // reasons, and a payment and extra too long together keep the dialog open and change nothing.
 TEST_F(ExtraPayments, ABadExtraAmountIsRefusedAndChangesNothing) {
-  Loan& loan = *ctx().loan;
+  Loan& loan = *ctx().documents.loan;
   PaymentEdit tripled{};
   tripled.scheduledPayment = loan.payment;
   setEditKind(tripled, kEditPaymentX3, 0);
@@ -501,7 +501,7 @@ TEST_F(ExtraPayments, TheNewControlsAnswerTheirMnemonics) {
   enter(payment(34));
   EXPECT_EQ(focusAfterAltX, extraField);
   EXPECT_TRUE(checkedByAltL);
-  EXPECT_EQ(ctx().loan->edits.count, 3);
+  EXPECT_EQ(ctx().documents.loan->edits.count, 3);
   expectScheduleAs(cliSchedule(editsOf(34, 36, "=" + plus(shownPayment(), 25))));
 }
 
@@ -538,7 +538,7 @@ TEST_P(ModuleExtraPayments, TakeTheModulesFiguresAndSayWhyInItsWords) {
   });
   enter(payment(20));
   EXPECT_EQ(refusal, c.refusal);
-  EXPECT_EQ(ctx().loan->edits.count, 17);
+  EXPECT_EQ(ctx().documents.loan->edits.count, 17);
   expectScheduleAs(cliSchedule(editsOf(20, 36, "=" + plus(shownPayment(), 1000.5))));
 }
 

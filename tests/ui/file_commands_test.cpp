@@ -57,7 +57,7 @@ class FileCommands : public test::ProgramTest {
     turnTo(PAGE_CALCULATOR);
   }
   void TearDown() override {
-    if (program && ctx().workerThread) {
+    if (program && ctx().windows->workerThread) {
       boxAnswers.assign(4, MBID_NO);
       EXPECT_TRUE(closeAndRunToEnd());
     }
@@ -111,14 +111,14 @@ TEST_F(FileCommands, RecentFilesFollowTheOpensWithoutDuplicates) {
   EXPECT_EQ(recentItems(), (Names{"A", "C", "B"})) << "no duplicate";
   open(pathIn("D"));
   EXPECT_EQ(recentItems(), (Names{"D", "A", "C"})) << "B dropped off";
-  EXPECT_EQ(ctx().fileName, pathIn("D"));
+  EXPECT_EQ(ctx().documents.fileName, pathIn("D"));
   const RecentFiles& list = *ctx().recentFiles;
   EXPECT_NE(list.slotAt(1), list.slotAt(2));
   EXPECT_NE(list.slotAt(2), list.slotAt(3));
   EXPECT_NE(list.slotAt(1), list.slotAt(3));
 
   openRecent(3);
-  EXPECT_EQ(ctx().fileName, pathIn("C"));
+  EXPECT_EQ(ctx().documents.fileName, pathIn("C"));
   EXPECT_EQ(recentItems(), (Names{"C", "D", "A"}));
   EXPECT_TRUE(boxes.empty());
 }
@@ -157,7 +157,7 @@ TEST_F(FileCommands, TheFileDialogsOpenInTheFilesFolderAndOfferTheFileType) {
     ASSERT_EQ(d.filters.size(), 2);
     EXPECT_TRUE(d.filters[0].startsWith("Kavro")) << d.filters[0].toStdString();
   }
-  EXPECT_TRUE(ctx().fileName.empty()) << "a cancelled dialog changes nothing";
+  EXPECT_TRUE(ctx().documents.fileName.empty()) << "a cancelled dialog changes nothing";
   EXPECT_EQ(ctx().recentFiles->count(), 0);
 }
 
@@ -176,25 +176,26 @@ TEST_F(FileCommands, SaveAsKeepsTheNameAsTypedAndAsksBeforeReplacing) {
   makeReadyLoan(777, 5, 1);
   answerFileDialogs({pathIn("Car Loan")});
   choose("Sav&e As");
-  EXPECT_EQ(ctx().fileName, pathIn("Car Loan")) << "case and name as typed, nothing added";
+  EXPECT_EQ(ctx().documents.fileName, pathIn("Car Loan"))
+      << "case and name as typed, nothing added";
   EXPECT_DOUBLE_EQ(savedAmount(pathIn("Car Loan")), 777);
 
   // Choosing an existing file and answering Cancel changes nothing; OK replaces it.
   writeLoanFile(pathIn("old"), 1);
-  ctx().loan->setAmount(888);
+  ctx().documents.loan->setAmount(888);
   answerFileDialogs({pathIn("old"), pathIn("old")});
   boxAnswers = {MBID_CANCEL, MBID_OK};
   choose("Sav&e As");
-  EXPECT_EQ(ctx().fileName, pathIn("Car Loan"));
+  EXPECT_EQ(ctx().documents.fileName, pathIn("Car Loan"));
   EXPECT_EQ(ctx().recentFiles->count(), 1);
   EXPECT_DOUBLE_EQ(savedAmount(pathIn("old")), 1);
   choose("Sav&e As");
-  EXPECT_EQ(ctx().fileName, pathIn("old"));
+  EXPECT_EQ(ctx().documents.fileName, pathIn("old"));
   EXPECT_DOUBLE_EQ(savedAmount(pathIn("old")), 888);
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[0].text, "File already exists. Press OK to replace.");
   EXPECT_EQ(boxes[0].style, 0x4011u);
-  EXPECT_EQ(boxes[0].owner, ctx().clientWindow);
+  EXPECT_EQ(boxes[0].owner, ctx().windows->clientWindow);
 }
 
 struct OfferCase {
@@ -234,13 +235,13 @@ TEST_F(FileCommands, FileNewOffersToSaveChangedWork) {
     const std::string file = pathIn(std::string(c.keepsTheWork && c.withFileName ? "gone/" : "") +
                                     "offer" + std::to_string(k++));
     boxes.clear();
-    ctx().loan->reset();
-    ctx().loan->setAmount(4321);
-    ctx().loan->changed = c.loanChanged;
-    ctx().affordabilityWorksheet->clearChanged();
-    if (c.worksheetChanged) ctx().affordabilityWorksheet->markChanged();
-    ctx().vulnerabilityWorksheet->clearChanged();
-    ctx().fileName = c.withFileName ? file : "";
+    ctx().documents.loan->reset();
+    ctx().documents.loan->setAmount(4321);
+    ctx().documents.loan->changed = c.loanChanged;
+    ctx().documents.affordabilityWorksheet->clearChanged();
+    if (c.worksheetChanged) ctx().documents.affordabilityWorksheet->markChanged();
+    ctx().documents.vulnerabilityWorksheet->clearChanged();
+    ctx().documents.fileName = c.withFileName ? file : "";
     std::deque<std::optional<std::string>> dialog;
     for (const auto& d : c.dialog)
       dialog.push_back(d ? std::optional(file) : std::nullopt);
@@ -263,11 +264,12 @@ TEST_F(FileCommands, FileNewOffersToSaveChangedWork) {
       EXPECT_DOUBLE_EQ(savedAmount(file), 4321) << c.name;
     }
     if (c.keepsTheWork) {
-      EXPECT_DOUBLE_EQ(ctx().loan->amount, 4321) << c.name << ": the work was thrown away";
-      EXPECT_TRUE(ctx().loan->changed) << c.name;
+      EXPECT_DOUBLE_EQ(ctx().documents.loan->amount, 4321)
+          << c.name << ": the work was thrown away";
+      EXPECT_TRUE(ctx().documents.loan->changed) << c.name;
     } else {
-      EXPECT_TRUE(ctx().fileName.empty()) << c.name << ": New leaves no file";
-      EXPECT_DOUBLE_EQ(ctx().loan->amount, 0) << c.name;
+      EXPECT_TRUE(ctx().documents.fileName.empty()) << c.name << ": New leaves no file";
+      EXPECT_DOUBLE_EQ(ctx().documents.loan->amount, 0) << c.name;
     }
   }
 }
@@ -311,8 +313,8 @@ TEST_F(FileCommands, EscapeAtTheOfferToSaveKeepsTheWindowAndTheWork) {
       {"close", [&] { test::widgetOf(frame())->close(); }},
   };
   for (const auto& c : cases) {
-    ctx().loan->setAmount(4321);
-    ASSERT_TRUE(ctx().loan->changed);
+    ctx().documents.loan->setAmount(4321);
+    ASSERT_TRUE(ctx().documents.loan->changed);
     fileDialogs.clear();
     answerFileDialogs({pathIn("other")});
     pm::setMessageBoxHook({});
@@ -330,9 +332,9 @@ TEST_F(FileCommands, EscapeAtTheOfferToSaveKeepsTheWindowAndTheWork) {
     EXPECT_TRUE(WinIsWindowVisible(frame())) << c.name;
     EXPECT_FALSE(ctx().profile->HasKey(kLastFilesKey)) << c.name << ": the close went on";
     EXPECT_TRUE(fileDialogs.empty()) << c.name << ": the command went on to its dialog";
-    EXPECT_EQ(ctx().fileName, pathIn("kept")) << c.name;
-    EXPECT_DOUBLE_EQ(ctx().loan->amount, 4321) << c.name << ": the work was thrown away";
-    EXPECT_TRUE(ctx().loan->changed) << c.name;
+    EXPECT_EQ(ctx().documents.fileName, pathIn("kept")) << c.name;
+    EXPECT_DOUBLE_EQ(ctx().documents.loan->amount, 4321) << c.name << ": the work was thrown away";
+    EXPECT_TRUE(ctx().documents.loan->changed) << c.name;
     EXPECT_DOUBLE_EQ(savedAmount(pathIn("kept")), 1000) << c.name;
   }
 }
@@ -356,23 +358,23 @@ TEST_F(FileCommands, FileCommandsWorkFromEveryPage) {
     answerFileDialogs({file});
     choose("Sav&e As");
     EXPECT_DOUBLE_EQ(savedAmount(file), amount) << "page " << index;
-    EXPECT_FALSE(ctx().loan->changed) << "page " << index;
+    EXPECT_FALSE(ctx().documents.loan->changed) << "page " << index;
 
     choose("&New");
-    EXPECT_DOUBLE_EQ(ctx().loan->amount, 0) << "page " << index;
-    EXPECT_TRUE(ctx().fileName.empty()) << "page " << index;
+    EXPECT_DOUBLE_EQ(ctx().documents.loan->amount, 0) << "page " << index;
+    EXPECT_TRUE(ctx().documents.fileName.empty()) << "page " << index;
     if (index == PAGE_SCHEDULE) {
       EXPECT_EQ(pageStatus(), "Needs to be recalculated.") << "the schedule of no loan";
     }
 
     ASSERT_TRUE(recentFileAction(1)->isEnabled()) << "page " << index;
     openRecent(1);
-    EXPECT_DOUBLE_EQ(ctx().loan->amount, amount) << "page " << index;
-    EXPECT_EQ(ctx().currentPageIndex, index) << "the page stays on top";
+    EXPECT_DOUBLE_EQ(ctx().documents.loan->amount, amount) << "page " << index;
+    EXPECT_EQ(ctx().windows->currentPageIndex, index) << "the page stays on top";
     if (index == PAGE_SCHEDULE) {
       CNRINFO info{};
       info.cb = sizeof info;
-      WinSendMsg(ctx().scheduleContainer, CM_QUERYCNRINFO, &info, MPFROMLONG(sizeof info));
+      WinSendMsg(scheduleContainerOf(ctx()), CM_QUERYCNRINFO, &info, MPFROMLONG(sizeof info));
       EXPECT_GT(info.cRecords, 24u) << "the schedule of the file opened shows";
       EXPECT_TRUE(ctx().scheduleViewCurrent);
       EXPECT_EQ(pageStatus(), "All values are valid.");
@@ -382,34 +384,35 @@ TEST_F(FileCommands, FileCommandsWorkFromEveryPage) {
 
 // Closing with work that the user asked to save and that could not be saved keeps the window.
 TEST_F(FileCommands, ClosingWhenTheSaveFailsKeepsTheWindowAndTheWork) {
-  ctx().loan->setAmount(4321);
-  ctx().loan->changed = true;
-  ctx().fileName = pathIn("gone/loan");
+  ctx().documents.loan->setAmount(4321);
+  ctx().documents.loan->changed = true;
+  ctx().documents.fileName = pathIn("gone/loan");
   boxAnswers = {MBID_YES, MBID_OK};
   ASSERT_FALSE(ctx().profile->HasKey(kLastFilesKey));
-  WinSendMsg(ctx().clientWindow, WM_CLOSE, nullptr, nullptr);
+  WinSendMsg(ctx().windows->clientWindow, WM_CLOSE, nullptr, nullptr);
   dispatchPosted();
   EXPECT_FALSE(ctx().profile->HasKey(kLastFilesKey)) << "the close went on to the end";
-  EXPECT_TRUE(WinIsWindow(program->anchorBlock(), ctx().workerWindow)) << "the worker was ended";
+  EXPECT_TRUE(WinIsWindow(program->anchorBlock(), ctx().windows->workerWindow))
+      << "the worker was ended";
   EXPECT_TRUE(WinIsWindowVisible(frame()));
-  EXPECT_DOUBLE_EQ(ctx().loan->amount, 4321);
+  EXPECT_DOUBLE_EQ(ctx().documents.loan->amount, 4321);
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[1].text.rfind("Open error", 0), 0u) << boxes[1].text;
 }
 
 TEST_F(FileCommands, ClosingWhileATaskRunsOffersToSaveOnlyWhenItIsDone) {
   makeReadyLoan(10000, 12, 30);
-  ctx().fileName = pathIn("late");
+  ctx().documents.fileName = pathIn("late");
   std::vector<ULONG> pendingWhenAsked;
   pm::setMessageBoxHook([&](const pm::MessageBoxRequest& r) {
     boxes.push_back(r);
-    pendingWhenAsked.push_back(ctx().tasksPending);
+    pendingWhenAsked.push_back(ctx().windows->tasksPending);
     return ULONG{MBID_YES};
   });
   turnToWithoutDispatch(PAGE_SCHEDULE);
-  ASSERT_EQ(ctx().tasksPending, 1u);
-  const HWND worker = ctx().workerWindow;
-  WinSendMsg(ctx().clientWindow, WM_CLOSE, nullptr, nullptr);
+  ASSERT_EQ(ctx().windows->tasksPending, 1u);
+  const HWND worker = ctx().windows->workerWindow;
+  WinSendMsg(ctx().windows->clientWindow, WM_CLOSE, nullptr, nullptr);
   EXPECT_TRUE(boxes.empty()) << "the close waits for the task";
   QMSG q{};
   while (WinGetMsg(program->anchorBlock(), &q, NULLHANDLE, 0, 0))
@@ -421,7 +424,7 @@ TEST_F(FileCommands, ClosingWhileATaskRunsOffersToSaveOnlyWhenItIsDone) {
   const auto all = trace->all();
   long taskDone = -1, workerClose = -1;
   for (std::size_t k = 0; k < all.size(); ++k) {
-    if (all[k].hwnd == ctx().clientWindow && all[k].msg == UM_TASK_DONE && taskDone < 0)
+    if (all[k].hwnd == ctx().windows->clientWindow && all[k].msg == UM_TASK_DONE && taskDone < 0)
       taskDone = static_cast<long>(k);
     if (all[k].hwnd == worker && all[k].msg == WM_CLOSE) workerClose = static_cast<long>(k);
   }

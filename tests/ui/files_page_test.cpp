@@ -25,7 +25,7 @@ class FilesPage : public test::ProgramTest {
     turnTo(PAGE_FILES);
   }
   void TearDown() override {
-    if (program && ctx().workerThread) {
+    if (program && ctx().windows->workerThread) {
       EXPECT_TRUE(closeAndRunToEnd());
     }
     ProgramTest::TearDown();

@@ -52,8 +52,8 @@ QSize wantedFrame(const AppContext& ctx) {
   RECTL page{};
   WinQueryWindowRect(alone, &page);
   WinDestroyWindow(alone);
-  RECTL r{0, 0, page.xRight, page.yTop + ctx.messageLineHeight};
-  WinSendMsg(ctx.notebook, BKM_CALCPAGERECT, &r, MPFROMSHORT(FALSE));
+  RECTL r{0, 0, page.xRight, page.yTop + ctx.windows->messageLineHeight};
+  WinSendMsg(ctx.windows->notebook, BKM_CALCPAGERECT, &r, MPFROMSHORT(FALSE));
   return {static_cast<int>(r.xRight - r.xLeft),
           static_cast<int>(r.yTop - r.yBottom + WinQuerySysValue(HWND_DESKTOP, SV_CYMENU))};
 }
@@ -71,25 +71,26 @@ TEST_F(ShortScreen, AFrameLargerThanTheScreenIsCutToIt) {
   EXPECT_EQ((std::vector<LONG>{swp.x, swp.y, swp.cx, swp.cy}),
             (std::vector<LONG>{0, 0, screenX, screenY}));
   // The tabs down the notebook's right edge stay on the screen.
-  const QWidget* book = test::widgetOf(ctx().notebook);
+  const QWidget* book = test::widgetOf(ctx().windows->notebook);
   EXPECT_LE(book->mapToGlobal(QPoint(book->width(), 0)).x(), screenX);
   // On the screen from top to bottom: the action bar at the top edge stays within reach.
   const QRect onScreen = test::widgetOf(frame())->geometry();
   EXPECT_EQ(onScreen.top(), 0);
   EXPECT_EQ(onScreen.height(), screenY);
-  const QRect bar = test::widgetOf(ctx().menuWindow)->geometry();
+  const QRect bar = test::widgetOf(ctx().windows->menuWindow)->geometry();
   EXPECT_EQ(bar.top(), 0);
   EXPECT_GT(bar.height(), 0);
   // The client keeps the message line and the notebook below the action bar, cut short.
   RECTL client{};
-  WinQueryWindowRect(ctx().clientWindow, &client);
+  WinQueryWindowRect(ctx().windows->clientWindow, &client);
   EXPECT_EQ(client.yTop, screenY - bar.height());
-  EXPECT_EQ(test::widgetOf(ctx().messageLine)->geometry().top(), 0);
+  EXPECT_EQ(test::widgetOf(ctx().windows->messageLine)->geometry().top(), 0);
   EXPECT_TRUE(boxes.empty()) << "a small screen is nothing to report";
   // The window still works: a page turn by its accelerator, and a clean close.
-  QTest::keyClick(test::inputWidgetOf(ctx().notebook), Qt::Key_PageDown, Qt::ControlModifier);
+  QTest::keyClick(test::inputWidgetOf(ctx().windows->notebook), Qt::Key_PageDown,
+                  Qt::ControlModifier);
   dispatchPosted();
-  EXPECT_EQ(ctx().currentPageIndex, ULONG{PAGE_CALCULATOR});
+  EXPECT_EQ(ctx().windows->currentPageIndex, ULONG{PAGE_CALCULATOR});
   ASSERT_TRUE(closeAndRunToEnd());
 }
 

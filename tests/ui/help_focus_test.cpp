@@ -33,7 +33,7 @@ class HelpFocus : public test::ProgramTest {
 };
 
 TEST_F(HelpFocus, F1GivesTheKeysToTheHelpAndEscapeGivesThemBack) {
-  if (!ctx().helpInstance) GTEST_SKIP() << "no help library installed";
+  if (!program->helpInstance()) GTEST_SKIP() << "no help library installed";
   const HWND rate = WinWindowFromID(page(PAGE_CALCULATOR), IDC_RATE);
   for (int round = 1; round <= 2; ++round) {
     WinSetFocus(HWND_DESKTOP, rate);

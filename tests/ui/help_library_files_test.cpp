@@ -38,8 +38,8 @@ TEST_P(HelpLibraryFiles, AtStartUpTheHelpCreationErrorIsShownAndTheProgramGoesOn
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "Help Terminated Due to Error");
   EXPECT_EQ(boxes[0].title, "Help Creation Error");
-  EXPECT_EQ(ctx().helpInstance, NULLHANDLE);
-  EXPECT_TRUE(WinIsWindowEnabled(ctx().notebook));
+  EXPECT_EQ(program->helpInstance(), NULLHANDLE);
+  EXPECT_TRUE(WinIsWindowEnabled(ctx().windows->notebook));
   ASSERT_TRUE(closeAndRunToEnd());
 }
 
@@ -59,8 +59,8 @@ TEST_P(HelpLibraryFiles, FileOpenStillShowsItsDialogAndTheWorkStays) {
   EXPECT_EQ(fileDialogs.size(), 1u);
   ASSERT_EQ(boxes.size(), 1u) << "only the offer to save the changed loan";
   EXPECT_EQ(boxes[0].text, "Loan has changed. Do you wish to save first?");
-  EXPECT_DOUBLE_EQ(ctx().loan->amount, 12000);
-  EXPECT_NE(ctx().helpInstance, NULLHANDLE) << "the program's own library is still there";
+  EXPECT_DOUBLE_EQ(ctx().documents.loan->amount, 12000);
+  EXPECT_NE(program->helpInstance(), NULLHANDLE) << "the program's own library is still there";
   boxAnswers.assign(4, MBID_NO);
   ASSERT_TRUE(closeAndRunToEnd());
 }

@@ -85,7 +85,7 @@ class HelpMenu : public test::ProgramTest {
 
 TEST_F(HelpMenu, ExtendedHelpShowsTheMainWindowsPanelOnEveryPage) {
   ASSERT_TRUE(startReady());
-  ASSERT_NE(ctx().helpInstance, NULLHANDLE);
+  ASSERT_NE(program->helpInstance(), NULLHANDLE);
   for (ULONG index : {PAGE_WELCOME, PAGE_CALCULATOR, PAGE_SCHEDULE, PAGE_QUALIFY, PAGE_FILES}) {
     turnTo(index);
     chooseHelpItem(Qt::Key_E);
@@ -133,26 +133,26 @@ TEST_F(HelpMenu, WithoutAHelpLibraryBothItemsDoNothing) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "Help Terminated Due to Error");
   EXPECT_EQ(boxes[0].title, "Help Creation Error");
-  EXPECT_EQ(ctx().helpInstance, NULLHANDLE);
+  EXPECT_EQ(program->helpInstance(), NULLHANDLE);
   for (Qt::Key item : {Qt::Key_E, Qt::Key_I}) {
     chooseHelpItem(item);
     EXPECT_EQ(shownHelp(), nullptr);
   }
   EXPECT_EQ(boxes.size(), 1u) << "nothing more is reported";
-  EXPECT_TRUE(WinIsWindowEnabled(ctx().notebook));
+  EXPECT_TRUE(WinIsWindowEnabled(ctx().windows->notebook));
   ASSERT_TRUE(closeAndRunToEnd());
 }
 
 TEST_F(HelpMenu, AnExtendedHelpPanelTheLibraryLacksIsReportedAndHelpGoesOn) {
   installModules(libraryWithout(builtLibrary(), HELP_GENERAL));
   ASSERT_TRUE(startReady());
-  ASSERT_NE(ctx().helpInstance, NULLHANDLE);
+  ASSERT_NE(program->helpInstance(), NULLHANDLE);
   ASSERT_TRUE(boxes.empty());
   chooseHelpItem(Qt::Key_E);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "Help Terminated Due to Error");
   EXPECT_EQ(boxes[0].title, "Help Error");
-  EXPECT_EQ(boxes[0].owner, ctx().clientWindow);
+  EXPECT_EQ(boxes[0].owner, ctx().windows->clientWindow);
   EXPECT_EQ(boxes[0].style, MB_OK | MB_MOVEABLE);
   EXPECT_EQ(shownHelp(), nullptr) << "there is no panel to show";
   chooseHelpItem(Qt::Key_I);

@@ -33,7 +33,7 @@ class MainWindow : public test::ProgramTest {
     dispatchPosted();
   }
   void TearDown() override {
-    if (program && ctx().workerThread) {
+    if (program && ctx().windows->workerThread) {
       EXPECT_TRUE(closeAndRunToEnd());
     }
     ProgramTest::TearDown();
@@ -45,7 +45,7 @@ class MainWindow : public test::ProgramTest {
     return out;
   }
   void pressOnNotebook(Qt::Key key, Qt::KeyboardModifiers modifiers) {
-    QTest::keyClick(test::inputWidgetOf(ctx().notebook), key, modifiers);
+    QTest::keyClick(test::inputWidgetOf(ctx().windows->notebook), key, modifiers);
     dispatchPosted();
   }
 };
@@ -76,7 +76,7 @@ TEST_F(MainWindow, PageTurnsSetTheFileItemsAndTellThePage) {
   for (const auto& c : cases) {
     trace = std::make_unique<pm::MessageTrace>();
     turnTo(c.index);
-    EXPECT_EQ(ctx().currentPageIndex, c.index);
+    EXPECT_EQ(ctx().windows->currentPageIndex, c.index);
     for (USHORT id :
          {IDM_FILE_NEW, IDM_FILE_OPEN, IDM_FILE_SAVE, IDM_FILE_SAVE_AS, IDM_FILE_PRINT_ALL})
       EXPECT_EQ(fileItemEnabled(id), c.fileItems) << "page " << c.index << " item " << id;
@@ -89,8 +89,8 @@ TEST_F(MainWindow, PageTurnsSetTheFileItemsAndTellThePage) {
 
 TEST_F(MainWindow, SchedulePageWithAnIncompleteLoanOnlySetsItsStatus) {
   turnTo(PAGE_SCHEDULE);
-  EXPECT_EQ(ctx().tasksPending, 0u) << "nothing was handed to the worker";
-  EXPECT_TRUE(WinIsWindowEnabled(ctx().notebook));
+  EXPECT_EQ(ctx().windows->tasksPending, 0u) << "nothing was handed to the worker";
+  EXPECT_TRUE(WinIsWindowEnabled(ctx().windows->notebook));
   EXPECT_EQ(pageStatus(), "Needs to be recalculated.");
 }
 
@@ -105,13 +105,13 @@ TEST_F(MainWindow, SchedulePagePostsOnlyWhatTheLoanStillNeeds) {
   const Case cases[] = {
       {"nothing built", [] {}, UM_BUILD_SCHEDULES, "All values are valid."},
       {"all built and shown", [] {}, 0, "All values are valid."},
-      {"repayment to rebuild", [&] { ctx().loan->markRepaymentStale(); }, UM_BUILD_REPAYMENT,
-       "All values are valid."},
+      {"repayment to rebuild", [&] { ctx().documents.loan->markRepaymentStale(); },
+       UM_BUILD_REPAYMENT, "All values are valid."},
       {"a changed loan is recalculated first",
        [&] {
-         ctx().loan->setAmount(20000);
-         ctx().loan->setPayment(0);
-         ctx().loan->setFigureState(kPaymentFigure, kEmpty);
+         ctx().documents.loan->setAmount(20000);
+         ctx().documents.loan->setPayment(0);
+         ctx().documents.loan->setFigureState(kPaymentFigure, kEmpty);
        },
        UM_BUILD_SCHEDULES, "All values are valid."},
   };
@@ -120,16 +120,16 @@ TEST_F(MainWindow, SchedulePagePostsOnlyWhatTheLoanStillNeeds) {
     c.prepare();
     trace = std::make_unique<pm::MessageTrace>();
     turnToWithoutDispatch(PAGE_SCHEDULE);
-    EXPECT_EQ(ctx().tasksPending, c.task ? 1u : 0u) << c.name;
+    EXPECT_EQ(ctx().windows->tasksPending, c.task ? 1u : 0u) << c.name;
     ASSERT_TRUE(waitForTasks()) << c.name;
     // The tasks, not the former loan the window thread hands back after a task (UM_SPARE_LOAN).
-    auto got = trace->messagesOf(ctx().workerWindow);
+    auto got = trace->messagesOf(ctx().windows->workerWindow);
     std::erase(got, UM_SPARE_LOAN);
     const std::vector<ULONG> tasks(
         std::find_if(got.begin(), got.end(), [](ULONG m) { return m >= UM_BUILD_SCHEDULES; }),
         got.end());
     EXPECT_EQ(tasks, c.task ? std::vector<ULONG>{c.task} : std::vector<ULONG>{}) << c.name;
-    EXPECT_FALSE(ctx().loan->needsRecalculation()) << c.name;
+    EXPECT_FALSE(ctx().documents.loan->needsRecalculation()) << c.name;
     EXPECT_EQ(pageStatus(), c.status) << c.name;
   }
 }
@@ -147,27 +147,27 @@ TEST_F(MainWindow, CtrlPageKeysTurnOnlyWhileThereIsAPageToTurnTo) {
       {Qt::Key_Home, PAGE_FORMAT, PAGE_WELCOME},
   };
   for (const auto& c : cases) {
-    ASSERT_EQ(ctx().currentPageIndex, c.from);
-    WinSetFocus(HWND_DESKTOP, ctx().notebook);
+    ASSERT_EQ(ctx().windows->currentPageIndex, c.from);
+    WinSetFocus(HWND_DESKTOP, ctx().windows->notebook);
     pressOnNotebook(c.key, Qt::ControlModifier);
-    EXPECT_EQ(ctx().currentPageIndex, c.to) << "key " << c.key << " from " << c.from;
-    EXPECT_EQ(LONGFROMMR(WinSendMsg(ctx().notebook, BKM_QUERYPAGEID, nullptr, nullptr)),
-              ctx().pageIds[c.to]);
+    EXPECT_EQ(ctx().windows->currentPageIndex, c.to) << "key " << c.key << " from " << c.from;
+    EXPECT_EQ(LONGFROMMR(WinSendMsg(ctx().windows->notebook, BKM_QUERYPAGEID, nullptr, nullptr)),
+              ctx().windows->pageIds[c.to]);
   }
 }
 
 TEST_F(MainWindow, AltDownOnTheNotebookAndCtrlDownActivateThePageOnTop) {
   turnTo(PAGE_FILES);
-  WinSetFocus(HWND_DESKTOP, ctx().notebook);
+  WinSetFocus(HWND_DESKTOP, ctx().windows->notebook);
   trace = std::make_unique<pm::MessageTrace>();
   pressOnNotebook(Qt::Key_Down, Qt::AltModifier);
   EXPECT_EQ(pageMessages(PAGE_FILES), (std::vector<ULONG>{UM_ACTIVATE}));
   EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), WinWindowFromID(page(PAGE_FILES), DID_SAVE));
-  EXPECT_EQ(ctx().currentPageIndex, ULONG{PAGE_FILES}) << "the arrow turned no page";
+  EXPECT_EQ(ctx().windows->currentPageIndex, ULONG{PAGE_FILES}) << "the arrow turned no page";
 
-  WinSendMsg(ctx().clientWindow, WM_COMMAND, MPFROMSHORT(IDA_TO_NOTEBOOK), nullptr);
-  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), ctx().notebook);
-  WinSendMsg(ctx().clientWindow, WM_COMMAND, MPFROMSHORT(IDA_TO_PAGE), nullptr);
+  WinSendMsg(ctx().windows->clientWindow, WM_COMMAND, MPFROMSHORT(IDA_TO_NOTEBOOK), nullptr);
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), ctx().windows->notebook);
+  WinSendMsg(ctx().windows->clientWindow, WM_COMMAND, MPFROMSHORT(IDA_TO_PAGE), nullptr);
   dispatchPosted();
   EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), WinWindowFromID(page(PAGE_FILES), DID_SAVE));
 }
@@ -175,13 +175,13 @@ TEST_F(MainWindow, AltDownOnTheNotebookAndCtrlDownActivateThePageOnTop) {
 TEST_F(MainWindow, CommandsWaitWhileATaskIsPending) {
   makeReadyLoan(10000, 12, 1);
   turnToWithoutDispatch(PAGE_SCHEDULE);
-  ASSERT_GT(ctx().tasksPending, 0u);
+  ASSERT_GT(ctx().windows->tasksPending, 0u);
   // An accelerator reaches the client although the action bar is disabled.
-  WinSendMsg(ctx().clientWindow, WM_COMMAND, MPFROMSHORT(IDA_FIRST_PAGE), nullptr);
-  EXPECT_EQ(ctx().currentPageIndex, ULONG{PAGE_SCHEDULE});
+  WinSendMsg(ctx().windows->clientWindow, WM_COMMAND, MPFROMSHORT(IDA_FIRST_PAGE), nullptr);
+  EXPECT_EQ(ctx().windows->currentPageIndex, ULONG{PAGE_SCHEDULE});
   ASSERT_TRUE(waitForTasks());
-  WinSendMsg(ctx().clientWindow, WM_COMMAND, MPFROMSHORT(IDA_FIRST_PAGE), nullptr);
-  EXPECT_EQ(ctx().currentPageIndex, ULONG{PAGE_WELCOME});
+  WinSendMsg(ctx().windows->clientWindow, WM_COMMAND, MPFROMSHORT(IDA_FIRST_PAGE), nullptr);
+  EXPECT_EQ(ctx().windows->currentPageIndex, ULONG{PAGE_WELCOME});
 }
 
 // The tab the user clicked keeps the focus while the notebook is disabled for the task the turn
@@ -189,18 +189,18 @@ TEST_F(MainWindow, CommandsWaitWhileATaskIsPending) {
 TEST_F(MainWindow, TheNotebookKeepsTheFocusAcrossATask) {
   makeReadyLoan(10000, 12, 1);
   QToolButton* schedule = nullptr;
-  for (auto* b : test::widgetOf(ctx().notebook)->findChildren<QToolButton*>())
+  for (auto* b : test::widgetOf(ctx().windows->notebook)->findChildren<QToolButton*>())
     if (b->text() == QLatin1String("Schedule")) schedule = b;
   ASSERT_NE(schedule, nullptr);
-  WinSetFocus(HWND_DESKTOP, ctx().notebook);
+  WinSetFocus(HWND_DESKTOP, ctx().windows->notebook);
   schedule->click();
-  EXPECT_EQ(ctx().currentPageIndex, ULONG{PAGE_SCHEDULE});
-  EXPECT_FALSE(WinIsWindowEnabled(ctx().notebook));
+  EXPECT_EQ(ctx().windows->currentPageIndex, ULONG{PAGE_SCHEDULE});
+  EXPECT_FALSE(WinIsWindowEnabled(ctx().windows->notebook));
   ASSERT_TRUE(waitForTasks());
-  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), ctx().notebook);
-  EXPECT_EQ(QApplication::focusWidget(), test::inputWidgetOf(ctx().notebook));
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), ctx().windows->notebook);
+  EXPECT_EQ(QApplication::focusWidget(), test::inputWidgetOf(ctx().windows->notebook));
   pressOnNotebook(Qt::Key_Right, Qt::NoModifier);
-  EXPECT_EQ(ctx().currentPageIndex, ULONG{PAGE_SCHEDULE + 1});
+  EXPECT_EQ(ctx().windows->currentPageIndex, ULONG{PAGE_SCHEDULE + 1});
 }
 
 // Rows of an image that hold anything other than its top-left pixel's colour: the text drawn.
@@ -220,10 +220,10 @@ std::vector<int> inkRows(const QImage& image) {
 // off, and the focus ring of the notebook below it does not run through the text.
 TEST_F(MainWindow, TheMessageLineShowsItsTextWholeAboveTheFocusedNotebook) {
   const char* const text = "Task complete, gjpqy.";
-  WinSetWindowText(ctx().messageLine, text);
-  WinSetFocus(HWND_DESKTOP, ctx().notebook);
-  ASSERT_EQ(pm::focusRingTarget(), test::widgetOf(ctx().notebook));
-  QWidget* line = test::widgetOf(ctx().messageLine);
+  WinSetWindowText(ctx().windows->messageLine, text);
+  WinSetFocus(HWND_DESKTOP, ctx().windows->notebook);
+  ASSERT_EQ(pm::focusRingTarget(), test::widgetOf(ctx().windows->notebook));
+  QWidget* line = test::widgetOf(ctx().windows->messageLine);
   QApplication::processEvents();
 
   const QFontMetrics fm(line->font());
@@ -245,7 +245,7 @@ TEST_F(MainWindow, TheMessageLineShowsItsTextWholeAboveTheFocusedNotebook) {
       << line->height();
 
   // What the window shows there, the ring drawn over its children included.
-  QWidget* client = test::widgetOf(ctx().clientWindow);
+  QWidget* client = test::widgetOf(ctx().windows->clientWindow);
   const QImage onScreen = client->grab(line->geometry()).toImage();
   const QImage lineOnly = line->grab().toImage();
   for (int y = shown.front(); y <= shown.back(); ++y)
@@ -256,7 +256,7 @@ TEST_F(MainWindow, TheMessageLineShowsItsTextWholeAboveTheFocusedNotebook) {
 
 // The Help items and the notebook's help go to the help instance with their panels.
 TEST_F(MainWindow, HelpRequestsReachTheHelpInstance) {
-  const HWND help = ctx().helpInstance;
+  const HWND help = program->helpInstance();
   ASSERT_NE(help, NULLHANDLE);
   const struct {
     ULONG command;  // 0: the notebook's help on the page on top
@@ -276,9 +276,10 @@ TEST_F(MainWindow, HelpRequestsReachTheHelpInstance) {
     turnTo(c.page);
     trace = std::make_unique<pm::MessageTrace>();
     if (c.command)
-      WinSendMsg(ctx().clientWindow, WM_COMMAND, MPFROMSHORT(c.command), nullptr);
+      WinSendMsg(ctx().windows->clientWindow, WM_COMMAND, MPFROMSHORT(c.command), nullptr);
     else
-      WinSendMsg(ctx().clientWindow, WM_CONTROL, MPFROM2SHORT(ID_NOTEBOOK, BKN_HELP), nullptr);
+      WinSendMsg(ctx().windows->clientWindow, WM_CONTROL, MPFROM2SHORT(ID_NOTEBOOK, BKN_HELP),
+                 nullptr);
     std::vector<std::pair<ULONG, ULONG>> got;
     for (const auto& m : trace->all())
       if (m.hwnd == help && (m.msg == HM_DISPLAY_HELP || m.msg == HM_HELP_CONTENTS))

@@ -55,7 +55,7 @@ class ModuleFigures : public test::PageTest, public ::testing::WithParamInterfac
     QTest::keyClicks(test::inputWidgetOf(item(id)), keys);
     dispatchPosted();
   }
-  Loan& loan() { return *ctx().loan; }
+  Loan& loan() { return *ctx().documents.loan; }
 };
 
 struct TypedFigureCase {

@@ -57,8 +57,8 @@ class PageTest : public ProgramTest {
   void scroll(USHORT command, USHORT slider = 0) {
     WinSendMsg(dlg, WM_VSCROLL, MPFROMSHORT(IDC_DEBT_SCROLL), MPFROM2SHORT(slider, command));
   }
-  AffordabilityWorksheet& affordability() { return *ctx().affordabilityWorksheet; }
-  VulnerabilityWorksheet& vulnerability() { return *ctx().vulnerabilityWorksheet; }
+  AffordabilityWorksheet& affordability() { return *ctx().documents.affordabilityWorksheet; }
+  VulnerabilityWorksheet& vulnerability() { return *ctx().documents.vulnerabilityWorksheet; }
 
   HWND dlg = NULLHANDLE;
 };

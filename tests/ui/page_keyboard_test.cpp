@@ -39,7 +39,7 @@ const HelpCase kHelpCases[] = {
 
 TEST_F(PageKeyboard, F1OnAnyFieldShowsThePagesHelp) {
   ASSERT_TRUE(startReady());
-  if (!ctx().helpInstance) GTEST_SKIP() << "no help library installed";
+  if (!program->helpInstance()) GTEST_SKIP() << "no help library installed";
   for (const auto& c : kHelpCases) {
     turnTo(c.page);
     dlg = page(c.page);

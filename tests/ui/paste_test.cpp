@@ -101,7 +101,7 @@ class PastedFigures : public test::PageTest, public ::testing::WithParamInterfac
     turnTo(PAGE_CALCULATOR);
   }
   double figure(USHORT id) {
-    return id == IDC_AMOUNT ? ctx().loan->amount : ctx().loan->annualRate;
+    return id == IDC_AMOUNT ? ctx().documents.loan->amount : ctx().documents.loan->annualRate;
   }
   std::string reason(ULONG id) {
     if (id == IDS_TOO_MANY_DECIMALS)

@@ -84,8 +84,10 @@ TEST_F(PrinterPageTest, ListsTheQueuesWithTheSavedOneSelected) {
   EXPECT_NE(std::find(queues.begin(), queues.end(), kPdfQueueName), queues.end());
   EXPECT_EQ(selected(), defaultQueue());
   EXPECT_EQ(storedQueue(), defaultQueue().substr(0, 12)) << "the first start saves its choice";
-  EXPECT_STREQ(ctx().loanPrinter.queueName, ctx().printerSettings->printerInfo().queueName);
-  EXPECT_STREQ(ctx().vulnerabilityPrinter.queueName, ctx().loanPrinter.queueName);
+  EXPECT_STREQ(ctx().documents.loanPrinter.queueName,
+               ctx().printerSettings->printerInfo().queueName);
+  EXPECT_STREQ(ctx().documents.vulnerabilityPrinter.queueName,
+               ctx().documents.loanPrinter.queueName);
 }
 
 TEST_F(PrinterPageTest, AStoredQueueThatIsGoneFallsBackToTheDefaultAtStartUp) {
@@ -101,7 +103,8 @@ TEST_F(PrinterPageTest, AStoredQueueThatIsGoneFallsBackToTheDefaultAtStartUp) {
   EXPECT_STREQ(ctx().printDevice->queueName(), defaultQueue().c_str());
   EXPECT_EQ(storedQueue(), defaultQueue().substr(0, 12));
   EXPECT_EQ(selected(), defaultQueue());
-  EXPECT_STREQ(ctx().affordabilityPrinter.queueName, defaultQueue().substr(0, 12).c_str());
+  EXPECT_STREQ(ctx().documents.affordabilityPrinter.queueName,
+               defaultQueue().substr(0, 12).c_str());
 }
 
 // Another queue comes and goes with the print system; one the spooler does not know shows what
@@ -114,7 +117,7 @@ TEST_F(PrinterPageTest, ChoosingAQueueSwitchesTheDeviceAndOnlySaveStoresIt) {
   select(other);
   EXPECT_STREQ(ctx().printDevice->queueName(), "Unlisted") << "the device switches at once";
   EXPECT_EQ(entry(kPrinterInfoKey), stored) << "nothing is stored";
-  EXPECT_STREQ(ctx().loanPrinter.queueName, defaultQueue().substr(0, 12).c_str());
+  EXPECT_STREQ(ctx().documents.loanPrinter.queueName, defaultQueue().substr(0, 12).c_str());
 
   click(DID_UNDO);
   EXPECT_STREQ(ctx().printDevice->queueName(), defaultQueue().c_str());
@@ -189,7 +192,7 @@ TEST_F(PrinterPageTest, JobPropertiesChosenInTheDialogAreSavedAsDriverData) {
   EXPECT_EQ(driverData[16], JOB_LANDSCAPE);
   EXPECT_EQ(driverData[28] | driverData[29] << 8, 600);
   EXPECT_EQ(storedQueue(), kPdfQueueName);
-  EXPECT_EQ(ctx().loanPrinter.driverDataSize, 32);
+  EXPECT_EQ(ctx().documents.loanPrinter.driverDataSize, 32);
 }
 
 TEST_F(PrinterPageTest, ActivationFocusesTheListAndAltUpGoesBackToTheTabs) {
@@ -198,7 +201,7 @@ TEST_F(PrinterPageTest, ActivationFocusesTheListAndAltUpGoesBackToTheTabs) {
   WinSendMsg(printerPage(), UM_ACTIVATE, nullptr, nullptr);
   EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), list());
   QTest::keyClick(inputWidgetOf(list()), Qt::Key_Up, Qt::AltModifier);
-  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), ctx().notebook);
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), ctx().windows->notebook);
 }
 
 // File "Print ~All" with the saved setup on the print driver: the worker prints the schedule and
@@ -215,7 +218,7 @@ TEST_F(PrinterPageTest, PrintAllWritesThreeDocumentsIntoTheFilesFolder) {
     profile.WritePrinterInfo(pdf.toRecord().data());
   }
   ASSERT_TRUE(startReady());
-  ASSERT_STREQ(ctx().loanPrinter.queueName, kPdfQueueName);
+  ASSERT_STREQ(ctx().documents.loanPrinter.queueName, kPdfQueueName);
   makeReadyLoan(10000, 12, 1);
   ASSERT_TRUE(postWorkerTask(ctx(), UM_PRINT_ALL));
   ASSERT_TRUE(waitForTasks());
@@ -268,7 +271,7 @@ TEST_F(PrinterChoiceTest, AQueueChosenWithoutSaveIsPrintedOnButNotStored) {
   if (ctx().printDevice->queueName() != std::string(queue))
     GTEST_SKIP() << "the print system answered from another scheduler";
   ASSERT_EQ(storedQueue(), queue);
-  ASSERT_STREQ(ctx().loanPrinter.queueName, queue);
+  ASSERT_STREQ(ctx().documents.loanPrinter.queueName, queue);
   const SHORT pdf = SHORT1FROMMR(WinSendMsg(
       list(), LM_SEARCHSTRING, MPFROM2SHORT(LSS_CASESENSITIVE, LIT_FIRST), MPFROMP(kPdfQueueName)));
   ASSERT_NE(pdf, LIT_NONE);
@@ -276,15 +279,17 @@ TEST_F(PrinterChoiceTest, AQueueChosenWithoutSaveIsPrintedOnButNotStored) {
   EXPECT_STREQ(ctx().printDevice->queueName(), kPdfQueueName);
   EXPECT_EQ(storedQueue(), queue) << "nothing is stored before Save";
   for (const PrinterInfo* copy :
-       {&ctx().loanPrinter, &ctx().affordabilityPrinter, &ctx().vulnerabilityPrinter})
+       {&ctx().documents.loanPrinter, &ctx().documents.affordabilityPrinter,
+        &ctx().documents.vulnerabilityPrinter})
     EXPECT_STREQ(copy->queueName, kPdfQueueName) << "the documents print on the choice";
 
   makeReadyLoan(10000, 12, 1);
   turnTo(PAGE_SCHEDULE);
   ASSERT_TRUE(waitForTasks());
-  WinSendMsg(ctx().clientWindow, WM_COMMAND, MPFROMSHORT(IDM_FILE_PRINT),
+  WinSendMsg(ctx().windows->clientWindow, WM_COMMAND, MPFROMSHORT(IDM_FILE_PRINT),
              MPFROM2SHORT(CMDSRC_MENU, FALSE));
-  EXPECT_FALSE(WinIsWindowEnabled(ctx().notebook)) << "no queue can be chosen while it prints";
+  EXPECT_FALSE(WinIsWindowEnabled(ctx().windows->notebook))
+      << "no queue can be chosen while it prints";
   ASSERT_TRUE(waitForTasks());
   EXPECT_TRUE(boxes.empty()) << boxes.front().text;
   const std::vector<std::string> printed = printedFiles();

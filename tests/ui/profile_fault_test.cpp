@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "../support/scratch_folder.h"
+#include "../support/small_filesystem.h"
 #include "platform/prf/prf.h"
 #include "platform/win/list_messages.h"
 #include "platform/win/pm_window.h"
@@ -202,6 +203,22 @@ TEST_F(ProfileFault, ALockedProfileDoesNotHoldTheWindowUpAndRefusedWritesAreTold
                                ": the file is in use by another program or cannot be written.");
 }
 
+// A settings file that opens without a fault on a disk that is full: the printer the first start
+// chooses for it is not stored, and the start says so, once.
+TEST_F(ProfileFault, APrinterChoiceTheProfileRefusesAtTheStartIsToldOnce) {
+  const SmallFilesystem disk(folder + "/kavro");
+  if (!disk.mounted()) GTEST_SKIP() << "mounting a small filesystem needs root";
+  writeProfile();
+  disk.fill();
+
+  ASSERT_TRUE(startReady());
+  dispatchPosted();
+  EXPECT_EQ(ctx().profile->fault(), static_cast<ULONG>(PRF_FAULT_NONE));
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "The settings were not saved in " + profileFile() +
+                               ": the file is in use by another program or cannot be written.");
+}
+
 // The Create Settings dialog, when it comes, gets `name` and Enter.
 std::unique_ptr<QTimer> nameInCreateSettings(const char* name) {
   auto typing = std::make_unique<QTimer>();
@@ -257,7 +274,7 @@ TEST_F(ProfileFault, ANamedSettingsWriteWaitsForTheLockOffTheWindowsThread) {
     EXPECT_STREQ(ctx().profile->SettingsName(), "CAR") << c.name;
     EXPECT_EQ(LONGFROMMR(WinSendMsg(list, LM_QUERYITEMCOUNT, nullptr, nullptr)), 5) << c.name;
   }
-  const auto worker = trace->messagesOf(ctx().workerWindow);
+  const auto worker = trace->messagesOf(ctx().windows->workerWindow);
   EXPECT_EQ(std::count(worker.begin(), worker.end(), UM_WRITE_SETTINGS), 3)
       << "each write done by the worker";
 }

@@ -105,8 +105,8 @@ bool ProgramTest::startReady(const std::vector<std::string>& arguments) {
   if (!start(arguments)) return false;
   watchMessageLine();
   const bool ready = dispatchUntil([&] {
-    return ctx().workerWindow != NULLHANDLE && WinIsWindowEnabled(ctx().notebook) &&
-           ctx().tasksPending == 0;
+    return ctx().windows->workerWindow != NULLHANDLE &&
+           WinIsWindowEnabled(ctx().windows->notebook) && ctx().windows->tasksPending == 0;
   });
   // The desktop activates the shown window in its own time (late on a busy machine); keys
   // typed before it and after it see a different focus, so every test starts with it active.
@@ -133,7 +133,7 @@ void ProgramTest::dispatchPosted() {
 }
 
 bool ProgramTest::waitForTasks() {
-  const bool done = dispatchUntil([&] { return ctx().tasksPending == 0; });
+  const bool done = dispatchUntil([&] { return ctx().windows->tasksPending == 0; });
   dispatchPosted();
   return done;
 }
@@ -147,7 +147,7 @@ bool ProgramTest::closeAndRunToEnd() {
 }
 
 void ProgramTest::watchMessageLine() {
-  auto* line = qobject_cast<QLineEdit*>(widgetOf(ctx().messageLine));
+  auto* line = qobject_cast<QLineEdit*>(widgetOf(ctx().windows->messageLine));
   ASSERT_NE(line, nullptr);
   ULONG red = 0;
   pm::colorOfIndex(CLR_RED, &red);
@@ -157,24 +157,25 @@ void ProgramTest::watchMessageLine() {
 }
 
 std::string ProgramTest::pageStatus() {
-  const auto labels = widgetOf(ctx().notebook)->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+  const auto labels =
+      widgetOf(ctx().windows->notebook)->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
   return labels.empty() ? std::string() : labels.front()->text().toStdString();
 }
 
 bool ProgramTest::fileItemEnabled(USHORT id) {
-  return !LONGFROMMR(WinSendMsg(ctx().menuWindow, MM_QUERYITEMATTR, MPFROM2SHORT(id, TRUE),
+  return !LONGFROMMR(WinSendMsg(ctx().windows->menuWindow, MM_QUERYITEMATTR, MPFROM2SHORT(id, TRUE),
                                 MPFROMSHORT(MIA_DISABLED)));
 }
 
 QAction* ProgramTest::menuAction(const QString& text) {
-  for (auto* a : widgetOf(ctx().menuWindow)->findChildren<QAction*>())
+  for (auto* a : widgetOf(ctx().windows->menuWindow)->findChildren<QAction*>())
     if (a->text() == text) return a;
   return nullptr;
 }
 
 QAction* ProgramTest::recentFileAction(int n) {
   const QString prefix = QStringLiteral("&%1. ").arg(n);
-  for (auto* a : widgetOf(ctx().menuWindow)->findChildren<QAction*>())
+  for (auto* a : widgetOf(ctx().windows->menuWindow)->findChildren<QAction*>())
     if (a->text().startsWith(prefix)) return a;
   return nullptr;
 }
@@ -185,7 +186,8 @@ void ProgramTest::turnTo(ULONG index) {
 }
 
 void ProgramTest::turnToWithoutDispatch(ULONG index) {
-  WinSendMsg(ctx().notebook, BKM_TURNTOPAGE, MPFROMLONG(ctx().pageIds[index]), nullptr);
+  WinSendMsg(ctx().windows->notebook, BKM_TURNTOPAGE, MPFROMLONG(ctx().windows->pageIds[index]),
+             nullptr);
 }
 
 void ProgramTest::answerFileDialogs(std::deque<std::optional<std::string>> answers) {
@@ -208,7 +210,7 @@ void ProgramTest::answerFileDialogs(std::deque<std::optional<std::string>> answe
 }
 
 void ProgramTest::makeReadyLoan(double amount, double rate, int years) {
-  Loan& loan = *ctx().loan;
+  Loan& loan = *ctx().documents.loan;
   loan.setAmount(amount);
   loan.setAnnualRate(rate);
   loan.setPeriod(years, 0);
@@ -222,7 +224,7 @@ void ActiveCalculatorTest::SetUp() {
   ASSERT_TRUE(startReady());
   ASSERT_TRUE(QTest::qWaitForWindowActive(widgetOf(frame())));
   dispatchPosted();
-  QTest::keyClick(inputWidgetOf(ctx().notebook), Qt::Key_PageDown, Qt::ControlModifier);
+  QTest::keyClick(inputWidgetOf(ctx().windows->notebook), Qt::Key_PageDown, Qt::ControlModifier);
   dispatchPosted();
   calc = page(PAGE_CALCULATOR);
   ASSERT_NE(calc, NULLHANDLE);

@@ -21,6 +21,8 @@
 #include "platform/win/pm_window.h"
 #include "ui/app_context.h"
 #include "ui/program.h"
+#include "ui/program_windows.h"
+#include "ui/schedule_page.h"
 
 class QAction;
 class QTimer;
@@ -62,7 +64,7 @@ class ProgramTest : public ::testing::Test {
 
   AppContext& ctx() { return program->context(); }
   HWND frame() const { return program->frame(); }
-  HWND page(ULONG index) { return ctx().pageWindows[index]; }
+  HWND page(ULONG index) { return ctx().windows->pageWindows[index]; }
   void watchMessageLine();
   // The boxes answered from boxAnswers, as from the start; a test may let real ones show between.
   void answerBoxes();

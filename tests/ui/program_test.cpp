@@ -75,10 +75,10 @@ void writeLoanFile(const std::string& name, double amount, double billPayments =
 
 TEST_F(ProgramTest, StartsDisabledUntilTheWorkerIsReadyAndClosesThroughTheWorker) {
   ASSERT_TRUE(start());
-  const HWND client = ctx().clientWindow;
-  EXPECT_FALSE(WinIsWindowEnabled(ctx().notebook)) << "disabled until the worker is ready";
-  EXPECT_FALSE(WinIsWindowEnabled(ctx().menuWindow));
-  EXPECT_EQ(LONGFROMMR(WinSendMsg(ctx().notebook, BKM_QUERYPAGECOUNT, nullptr, nullptr)),
+  const HWND client = ctx().windows->clientWindow;
+  EXPECT_FALSE(WinIsWindowEnabled(ctx().windows->notebook)) << "disabled until the worker is ready";
+  EXPECT_FALSE(WinIsWindowEnabled(ctx().windows->menuWindow));
+  EXPECT_EQ(LONGFROMMR(WinSendMsg(ctx().windows->notebook, BKM_QUERYPAGECOUNT, nullptr, nullptr)),
             ULONG{kPageCount});
   for (ULONG i : {PAGE_WELCOME, PAGE_CALCULATOR, PAGE_SCHEDULE, PAGE_QUALIFY, PAGE_FILES})
     EXPECT_NE(page(i), NULLHANDLE) << "page " << i << " is made at start-up";
@@ -89,13 +89,13 @@ TEST_F(ProgramTest, StartsDisabledUntilTheWorkerIsReadyAndClosesThroughTheWorker
   EXPECT_FALSE(QGuiApplication::windowIcon().isNull()) << "the task-list entry's icon";
   // The message line across the top of the client, the notebook below it, the frame centred,
   // and the calculator page at its template's size.
-  const QRect line = test::widgetOf(ctx().messageLine)->geometry();
-  const QRect book = test::widgetOf(ctx().notebook)->geometry();
+  const QRect line = test::widgetOf(ctx().windows->messageLine)->geometry();
+  const QRect book = test::widgetOf(ctx().windows->notebook)->geometry();
   const QRect area = test::widgetOf(client)->geometry();
-  EXPECT_GT(ctx().messageLineHeight, 0);
-  EXPECT_EQ(line, QRect(0, 0, area.width(), ctx().messageLineHeight));
-  EXPECT_EQ(book, QRect(0, ctx().messageLineHeight, area.width(),
-                        area.height() - ctx().messageLineHeight));
+  EXPECT_GT(ctx().windows->messageLineHeight, 0);
+  EXPECT_EQ(line, QRect(0, 0, area.width(), ctx().windows->messageLineHeight));
+  EXPECT_EQ(book, QRect(0, ctx().windows->messageLineHeight, area.width(),
+                        area.height() - ctx().windows->messageLineHeight));
   const QRect onScreen = test::widgetOf(frame())->geometry();
   const QSize screen(WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN),
                      WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN));
@@ -110,23 +110,23 @@ TEST_F(ProgramTest, StartsDisabledUntilTheWorkerIsReadyAndClosesThroughTheWorker
   EXPECT_EQ(pageSize.xRight, templateSize.xRight);
   EXPECT_EQ(pageSize.yTop, templateSize.yTop);
 
-  ASSERT_TRUE(dispatchUntil([&] { return WinIsWindowEnabled(ctx().notebook) == TRUE; }));
+  ASSERT_TRUE(dispatchUntil([&] { return WinIsWindowEnabled(ctx().windows->notebook) == TRUE; }));
   ASSERT_TRUE(dispatchUntil([&] { return allPagesMade(ctx()); })) << "after the first paint";
   for (ULONG i = 0; i < kPageCount; ++i) {
-    EXPECT_EQ(HWNDFROMMP(WinSendMsg(ctx().notebook, BKM_QUERYPAGEWINDOWHWND,
-                                    MPFROMLONG(ctx().pageIds[i]), nullptr)),
+    EXPECT_EQ(HWNDFROMMP(WinSendMsg(ctx().windows->notebook, BKM_QUERYPAGEWINDOWHWND,
+                                    MPFROMLONG(ctx().windows->pageIds[i]), nullptr)),
               page(i))
         << "page " << i;
     EXPECT_EQ(WinIsWindowVisible(page(i)), i == PAGE_WELCOME) << "page " << i;
   }
-  const HWND worker = ctx().workerWindow;
+  const HWND worker = ctx().windows->workerWindow;
   ASSERT_NE(worker, NULLHANDLE);
-  EXPECT_TRUE(WinIsWindowEnabled(ctx().menuWindow));
-  EXPECT_FALSE(ctx().busy);
-  EXPECT_GE(threadStackSize(ctx().workerThread), std::size_t{1024 * 1024});
+  EXPECT_TRUE(WinIsWindowEnabled(ctx().windows->menuWindow));
+  EXPECT_FALSE(ctx().windows->busy);
+  EXPECT_GE(threadStackSize(ctx().windows->workerThread), std::size_t{1024 * 1024});
 
   ASSERT_TRUE(closeAndRunToEnd()) << "the worker's end ended the loop";
-  EXPECT_EQ(ctx().workerThread, 0u);
+  EXPECT_EQ(ctx().windows->workerThread, 0u);
   EXPECT_FALSE(WinIsWindow(program->anchorBlock(), worker)) << "the worker destroyed its window";
   EXPECT_EQ(messagesAmong(*trace, client,
                           {WM_CREATE, UM_WORKER_READY, UM_TASK_DONE, WM_CLOSE, UM_WORKER_ENDED}),
@@ -144,13 +144,14 @@ TEST_F(ProgramTest, StartsDisabledUntilTheWorkerIsReadyAndClosesThroughTheWorker
 TEST_F(ProgramTest, APageTurnedToBeforeTheFirstPaintIsMadeAtTheTurn) {
   ASSERT_TRUE(start());
   ASSERT_EQ(page(PAGE_FORMAT), NULLHANDLE) << "waits for the first paint";
-  WinSendMsg(ctx().notebook, BKM_TURNTOPAGE, MPFROMLONG(ctx().pageIds[PAGE_FORMAT]), nullptr);
+  WinSendMsg(ctx().windows->notebook, BKM_TURNTOPAGE,
+             MPFROMLONG(ctx().windows->pageIds[PAGE_FORMAT]), nullptr);
   ASSERT_NE(page(PAGE_FORMAT), NULLHANDLE);
-  EXPECT_EQ(ctx().currentPageIndex, ULONG{PAGE_FORMAT});
+  EXPECT_EQ(ctx().windows->currentPageIndex, ULONG{PAGE_FORMAT});
   EXPECT_TRUE(WinIsWindowVisible(page(PAGE_FORMAT)));
   EXPECT_FALSE(WinIsWindowVisible(page(PAGE_WELCOME)));
-  EXPECT_EQ(HWNDFROMMP(WinSendMsg(ctx().notebook, BKM_QUERYPAGEWINDOWHWND,
-                                  MPFROMLONG(ctx().pageIds[PAGE_FORMAT]), nullptr)),
+  EXPECT_EQ(HWNDFROMMP(WinSendMsg(ctx().windows->notebook, BKM_QUERYPAGEWINDOWHWND,
+                                  MPFROMLONG(ctx().windows->pageIds[PAGE_FORMAT]), nullptr)),
             page(PAGE_FORMAT));
   const HWND made = page(PAGE_FORMAT);
   ASSERT_TRUE(dispatchUntil([&] { return allPagesMade(ctx()); }));
@@ -162,14 +163,14 @@ TEST_F(ProgramTest, APageTurnedToBeforeTheFirstPaintIsMadeAtTheTurn) {
 TEST_F(ProgramTest, PagesMadeAfterTheFirstPaintLeaveTheFocusWhereTheUserHasIt) {
   ASSERT_TRUE(start());
   // The first paint has come and its UM_MAKE_PAGES is held back until the user has a field.
-  ctx().remainingPagesWanted = true;
-  ASSERT_TRUE(dispatchUntil([&] { return WinIsWindowEnabled(ctx().notebook) == TRUE; }));
+  ctx().windows->remainingPagesWanted = true;
+  ASSERT_TRUE(dispatchUntil([&] { return WinIsWindowEnabled(ctx().windows->notebook) == TRUE; }));
   ASSERT_TRUE(QTest::qWaitForWindowActive(test::widgetOf(frame())));
   turnToWithoutDispatch(PAGE_CALCULATOR);
   const HWND field = WinQueryFocus(HWND_DESKTOP);
   ASSERT_TRUE(field != NULLHANDLE && WinQueryWindow(field, QW_PARENT) == page(PAGE_CALCULATOR));
   ASSERT_FALSE(allPagesMade(ctx()));
-  WinSendMsg(ctx().clientWindow, UM_MAKE_PAGES, nullptr, nullptr);
+  WinSendMsg(ctx().windows->clientWindow, UM_MAKE_PAGES, nullptr, nullptr);
   EXPECT_TRUE(allPagesMade(ctx()));
   EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), field);
   EXPECT_TRUE(WinIsWindowVisible(page(PAGE_CALCULATOR)));
@@ -190,14 +191,14 @@ TEST_F(ProgramTest, RecentFilesTheProfileRefusesAtCloseAreReported) {
 TEST_F(ProgramTest, CloseBeforeTheWorkerIsReadyWaitsForItAndEndsIt) {
   ASSERT_TRUE(startReady());
   // The moment between the worker thread's start and its announcement, held still.
-  const HWND worker = ctx().workerWindow.exchange(NULLHANDLE);
-  WinSendMsg(ctx().clientWindow, WM_CLOSE, nullptr, nullptr);
-  ctx().workerWindow = worker;
-  WinPostMsg(ctx().clientWindow, UM_WORKER_READY, nullptr, nullptr);
+  const HWND worker = ctx().windows->workerWindow.exchange(NULLHANDLE);
+  WinSendMsg(ctx().windows->clientWindow, WM_CLOSE, nullptr, nullptr);
+  ctx().windows->workerWindow = worker;
+  WinPostMsg(ctx().windows->clientWindow, UM_WORKER_READY, nullptr, nullptr);
   QMSG q{};
   while (WinGetMsg(program->anchorBlock(), &q, NULLHANDLE, 0, 0))
     WinDispatchMsg(program->anchorBlock(), &q);
-  const bool workerEnded = ctx().workerThread == 0;
+  const bool workerEnded = ctx().windows->workerThread == 0;
   if (!workerEnded) WinPostMsg(worker, WM_CLOSE, nullptr, nullptr);  // lets the test end
   EXPECT_TRUE(workerEnded) << "the loop ended with the worker still running";
   EXPECT_FALSE(WinIsWindow(program->anchorBlock(), worker));
@@ -221,28 +222,29 @@ TEST_F(ProgramTest, FileOnTheCommandLineLoadsBeforeTheWindowIsEnabled) {
   writeLoanFile(pathIn("car"), 12345, 600);
   for (const FirstPaintCase& c : kFirstPaintCases) {
     ASSERT_TRUE(start({pathIn("car")})) << c.name;
-    EXPECT_EQ(ctx().currentPageIndex, ULONG{PAGE_CALCULATOR}) << c.name;
-    const HWND client = ctx().clientWindow;
-    ctx().remainingPagesWanted = true;  // the first paint has come; its message is sent below
+    EXPECT_EQ(ctx().windows->currentPageIndex, ULONG{PAGE_CALCULATOR}) << c.name;
+    const HWND client = ctx().windows->clientWindow;
+    ctx().windows->remainingPagesWanted =
+        true;  // the first paint has come; its message is sent below
     if (c.paint == FirstPaint::BeforeTheWorkerIsReady) {
-      ASSERT_EQ(ctx().tasksPending, 0u) << c.name;
+      ASSERT_EQ(ctx().windows->tasksPending, 0u) << c.name;
       WinSendMsg(client, UM_MAKE_PAGES, nullptr, nullptr);
       EXPECT_TRUE(allPagesMade(ctx())) << c.name << ": no task has the documents yet";
     } else {
       QMSG q{};
       ASSERT_TRUE(WinGetMsg(program->anchorBlock(), &q, client, UM_WORKER_READY, UM_WORKER_READY));
       WinDispatchMsg(program->anchorBlock(), &q);
-      ASSERT_EQ(ctx().tasksPending, 1u) << c.name << ": the load has the documents";
+      ASSERT_EQ(ctx().windows->tasksPending, 1u) << c.name << ": the load has the documents";
       WinSendMsg(client, UM_MAKE_PAGES, nullptr, nullptr);
       EXPECT_FALSE(allPagesMade(ctx())) << c.name << ": a page made now reads what the load writes";
     }
-    ASSERT_TRUE(dispatchUntil([&] { return ctx().workerWindow != NULLHANDLE; })) << c.name;
-    const HWND worker = ctx().workerWindow;
+    ASSERT_TRUE(dispatchUntil([&] { return ctx().windows->workerWindow != NULLHANDLE; })) << c.name;
+    const HWND worker = ctx().windows->workerWindow;
     bool enabledBeforeLoad = false;
     ASSERT_TRUE(dispatchUntil([&] {
-      if (positionOf(*trace, worker, UM_LOAD) < 0 && WinIsWindowEnabled(ctx().notebook))
+      if (positionOf(*trace, worker, UM_LOAD) < 0 && WinIsWindowEnabled(ctx().windows->notebook))
         enabledBeforeLoad = true;
-      return WinIsWindowEnabled(ctx().notebook) == TRUE;
+      return WinIsWindowEnabled(ctx().windows->notebook) == TRUE;
     })) << c.name;
     EXPECT_FALSE(enabledBeforeLoad) << c.name;
     EXPECT_LT(positionOf(*trace, client, UM_WORKER_READY), positionOf(*trace, worker, UM_LOAD))
@@ -258,7 +260,7 @@ TEST_F(ProgramTest, FileOnTheCommandLineLoadsBeforeTheWindowIsEnabled) {
       const long made = positionOf(*trace, page(i), WM_INITDLG);
       EXPECT_TRUE(made < handedOver || made > givenBack) << c.name << ": page " << i;
     }
-    EXPECT_DOUBLE_EQ(ctx().loan->amount, 12345) << c.name;
+    EXPECT_DOUBLE_EQ(ctx().documents.loan->amount, 12345) << c.name;
     EXPECT_EQ(itemText(page(PAGE_CALCULATOR), IDC_AMOUNT), "12,345.00") << c.name;
     EXPECT_EQ(itemText(page(PAGE_VULNERABILITY), IDC_BILL_PAYMENTS), "600.00") << c.name;
     EXPECT_TRUE(boxes.empty()) << c.name;
@@ -274,8 +276,8 @@ TEST_F(ProgramTest, FileOnTheCommandLineThatCannotBeOpenedIsReportedAndTheProgra
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "Open error " + missing);
   EXPECT_EQ(boxes[0].title, "Kavro");
-  EXPECT_EQ(boxes[0].owner, ctx().clientWindow);
-  EXPECT_TRUE(WinIsWindowEnabled(ctx().notebook));
+  EXPECT_EQ(boxes[0].owner, ctx().windows->clientWindow);
+  EXPECT_TRUE(WinIsWindowEnabled(ctx().windows->notebook));
   ASSERT_TRUE(closeAndRunToEnd());
 }
 
@@ -453,7 +455,7 @@ TEST_F(ProgramTest, TheDesktopLanguageChoosesTheModuleWhenNoSwitchDoes) {
     // The notebook shows it, without its mnemonic mark.
     QStringList tabs;
     for (const QToolButton* button :
-         pm::qtPeerOf(ctx().notebook)->widget()->findChildren<QToolButton*>())
+         pm::qtPeerOf(ctx().windows->notebook)->widget()->findChildren<QToolButton*>())
       tabs << button->text();
     EXPECT_TRUE(tabs.contains(QString::fromUtf8(c.tabText).remove(QLatin1Char('~'))))
         << c.name << ": " << tabs.join(QLatin1Char(',')).toStdString();

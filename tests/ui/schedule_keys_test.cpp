@@ -32,20 +32,20 @@ class ScheduleKeys : public test::ProgramTest {
     ProgramTest::SetUp();
     ASSERT_TRUE(startReady());
     makeReadyLoan(100000, 6, 30);
-    WinSetFocus(HWND_DESKTOP, ctx().notebook);
+    WinSetFocus(HWND_DESKTOP, ctx().windows->notebook);
     dispatchPosted();
     // From the tabs to the schedule page, as the user turns to it.
     for (int k = 0; k < 3; ++k)
       keyOnFocus(Qt::Key_PageDown, Qt::ControlModifier);
     ASSERT_TRUE(waitForTasks());
-    ASSERT_EQ(ctx().currentPageIndex, PAGE_SCHEDULE);
+    ASSERT_EQ(ctx().windows->currentPageIndex, PAGE_SCHEDULE);
     dialogDriver_ = std::make_unique<QTimer>();
     QObject::connect(dialogDriver_.get(), &QTimer::timeout, [this] { driveDialog(); });
     dialogDriver_->start(5);
   }
   void TearDown() override {
     dialogDriver_.reset();
-    if (program && ctx().workerThread) {
+    if (program && ctx().windows->workerThread) {
       boxAnswers.assign(4, MBID_NO);
       EXPECT_TRUE(closeAndRunToEnd());
     }
@@ -58,15 +58,15 @@ class ScheduleKeys : public test::ProgramTest {
     dispatchPosted();
   }
   QTableView* view() {
-    return test::widgetOf(ctx().scheduleContainer)->findChild<QTableView*>("rightPane");
+    return test::widgetOf(scheduleContainerOf(ctx()))->findChild<QTableView*>("rightPane");
   }
   std::vector<ScheduleRecord*> records() {
     std::vector<ScheduleRecord*> out;
-    MRESULT r = WinSendMsg(ctx().scheduleContainer, CM_QUERYRECORD, nullptr,
+    MRESULT r = WinSendMsg(scheduleContainerOf(ctx()), CM_QUERYRECORD, nullptr,
                            MPFROM2SHORT(CMA_FIRST, CMA_ITEMORDER));
     while (r && r != reinterpret_cast<MRESULT>(-1)) {
       out.push_back(static_cast<ScheduleRecord*>(r));
-      r = WinSendMsg(ctx().scheduleContainer, CM_QUERYRECORD, r,
+      r = WinSendMsg(scheduleContainerOf(ctx()), CM_QUERYRECORD, r,
                      MPFROM2SHORT(CMA_NEXT, CMA_ITEMORDER));
     }
     return out;
@@ -96,7 +96,7 @@ class ScheduleKeys : public test::ProgramTest {
   // A click on payment n's row, scrolled into view as the user scrolls to it.
   void clickPayment(std::int32_t n, Qt::KeyboardModifiers m = Qt::NoModifier,
                     const char* pane = "rightPane") {
-    QTableView* v = test::widgetOf(ctx().scheduleContainer)->findChild<QTableView*>(pane);
+    QTableView* v = test::widgetOf(scheduleContainerOf(ctx()))->findChild<QTableView*>(pane);
     int column = 0;
     while (v->isColumnHidden(column))
       ++column;
@@ -145,9 +145,9 @@ class ScheduleKeys : public test::ProgramTest {
 };
 
 TEST_F(ScheduleKeys, TabFromTheTabsReachesTheTable) {
-  ASSERT_EQ(WinQueryFocus(HWND_DESKTOP), ctx().notebook);
+  ASSERT_EQ(WinQueryFocus(HWND_DESKTOP), ctx().windows->notebook);
   keyOnFocus(Qt::Key_Tab);
-  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), ctx().scheduleContainer);
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), scheduleContainerOf(ctx()));
   EXPECT_EQ(QApplication::focusWidget(), view());
   // There the arrow keys move through the rows.
   const int before = view()->currentIndex().row();
@@ -172,9 +172,9 @@ TEST_F(ScheduleKeys, ClicksSelectAsADesktopListAndEditChangesOnlyThose) {
   command(IDM_EDIT);
   ASSERT_EQ(dialogTexts.size(), 1u);
   EXPECT_EQ(dialogTexts[0], "Payments 5 and 60");
-  EXPECT_EQ(ctx().loan->edits.count, 2);
+  EXPECT_EQ(ctx().documents.loan->edits.count, 2);
   for (std::int32_t n : {5, 60}) {
-    const PaymentEdit* e = findEdit(*ctx().loan, n);
+    const PaymentEdit* e = findEdit(*ctx().documents.loan, n);
     ASSERT_NE(e, nullptr) << n;
     EXPECT_EQ(e->kind, kEditPaymentX2) << n;
   }
@@ -197,8 +197,8 @@ TEST_F(ScheduleKeys, ADoubleClickEditsThatPaymentAlone) {
   ASSERT_TRUE(waitForTasks());
   ASSERT_EQ(dialogTexts.size(), 1u);
   EXPECT_EQ(dialogTexts[0], "Payment 7");
-  EXPECT_EQ(ctx().loan->edits.count, 1);
-  const PaymentEdit* e = findEdit(*ctx().loan, 7);
+  EXPECT_EQ(ctx().documents.loan->edits.count, 1);
+  const PaymentEdit* e = findEdit(*ctx().documents.loan, 7);
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(e->kind, kEditPaymentX3);
 }
@@ -267,7 +267,7 @@ TEST_F(ScheduleKeys, ShiftExtendsARangeAndSpaceTogglesTheCursoredRow) {
   command(IDM_EDIT);
   ASSERT_EQ(dialogTexts.size(), 1u);
   EXPECT_EQ(dialogTexts[0], "Payments 12 to 48, 37 payments");
-  EXPECT_EQ(ctx().loan->edits.count, 0) << "cancelled";
+  EXPECT_EQ(ctx().documents.loan->edits.count, 0) << "cancelled";
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ class ScheduleLayout : public test::ProgramTest {
     ProgramTest::TearDown();
   }
   QTableView* pane(const char* name) {
-    return test::widgetOf(ctx().scheduleContainer)->findChild<QTableView*>(name);
+    return test::widgetOf(scheduleContainerOf(ctx()))->findChild<QTableView*>(name);
   }
   static int titleNeeds(QHeaderView* header, const QString& title) {
     QStyleOptionHeader option;
@@ -50,21 +50,21 @@ TEST_F(ScheduleLayout, EndInTheScheduleGoesToItsLastLineAndCtrlEndToTheLastPage)
   openSchedule(30);
   QTableView* right = pane("rightPane");
   ASSERT_GT(right->model()->rowCount(), 360);
-  WinSetFocus(HWND_DESKTOP, ctx().scheduleContainer);
+  WinSetFocus(HWND_DESKTOP, scheduleContainerOf(ctx()));
   QTest::keyClick(right, Qt::Key_End);
   dispatchPosted();
   QApplication::processEvents();
-  EXPECT_EQ(ctx().currentPageIndex, ULONG{PAGE_SCHEDULE});
+  EXPECT_EQ(ctx().windows->currentPageIndex, ULONG{PAGE_SCHEDULE});
   EXPECT_TRUE(showsLastRecordWhole(right));
   EXPECT_TRUE(showsLastRecordWhole(pane("leftPane")));
   QTest::keyClick(right, Qt::Key_Home);
   dispatchPosted();
-  EXPECT_EQ(ctx().currentPageIndex, ULONG{PAGE_SCHEDULE});
+  EXPECT_EQ(ctx().windows->currentPageIndex, ULONG{PAGE_SCHEDULE});
   EXPECT_EQ(right->rowViewportPosition(0), 0);
 
   QTest::keyClick(right, Qt::Key_End, Qt::ControlModifier);
   dispatchPosted();
-  EXPECT_EQ(ctx().currentPageIndex, ULONG{PAGE_PRINTER_SETUP});
+  EXPECT_EQ(ctx().windows->currentPageIndex, ULONG{PAGE_PRINTER_SETUP});
 }
 
 // At the window's first size every column shows without scrolling across, with its title whole,

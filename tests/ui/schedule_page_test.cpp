@@ -46,7 +46,7 @@ class SchedulePage : public test::ProgramTest {
   }
   void TearDown() override {
     dialogDriver_.reset();
-    if (program && ctx().workerThread) {
+    if (program && ctx().windows->workerThread) {
       boxAnswers.assign(4, MBID_NO);
       EXPECT_TRUE(closeAndRunToEnd());
     }
@@ -68,24 +68,25 @@ class SchedulePage : public test::ProgramTest {
     ASSERT_TRUE(waitForTasks());
   }
   void enter(ScheduleRecord* r) {
-    NOTIFYRECORDENTER n{ctx().scheduleContainer, TRUE, &r->core};
+    NOTIFYRECORDENTER n{scheduleContainerOf(ctx()), TRUE, &r->core};
     WinSendMsg(page(PAGE_SCHEDULE), WM_CONTROL, MPFROM2SHORT(ID_SCHEDULE_CONTAINER, CN_ENTER), &n);
     ASSERT_TRUE(waitForTasks());
   }
   std::vector<ScheduleRecord*> records(bool payments) {
     std::vector<ScheduleRecord*> out;
-    MRESULT r = WinSendMsg(ctx().scheduleContainer, CM_QUERYRECORD, nullptr,
+    MRESULT r = WinSendMsg(scheduleContainerOf(ctx()), CM_QUERYRECORD, nullptr,
                            MPFROM2SHORT(CMA_FIRST, CMA_ITEMORDER));
     while (r && r != reinterpret_cast<MRESULT>(-1)) {
       auto* rec = static_cast<ScheduleRecord*>(r);
       if ((rec->line->kind == kPaymentLine) == payments) out.push_back(rec);
-      r = WinSendMsg(ctx().scheduleContainer, CM_QUERYRECORD, r,
+      r = WinSendMsg(scheduleContainerOf(ctx()), CM_QUERYRECORD, r,
                      MPFROM2SHORT(CMA_NEXT, CMA_ITEMORDER));
     }
     return out;
   }
   void select(ScheduleRecord* r) {
-    WinSendMsg(ctx().scheduleContainer, CM_SETRECORDEMPHASIS, r, MPFROM2SHORT(TRUE, CRA_SELECTED));
+    WinSendMsg(scheduleContainerOf(ctx()), CM_SETRECORDEMPHASIS, r,
+               MPFROM2SHORT(TRUE, CRA_SELECTED));
   }
   static void click(HWND dlg, USHORT id) {
     auto* b = qobject_cast<QAbstractButton*>(test::widgetOf(WinWindowFromID(dlg, id)));
@@ -108,7 +109,7 @@ class SchedulePage : public test::ProgramTest {
   }
   std::string messageLine() {
     char buffer[256] = {};
-    WinQueryWindowText(ctx().messageLine, sizeof buffer, buffer);
+    WinQueryWindowText(ctx().windows->messageLine, sizeof buffer, buffer);
     return buffer;
   }
   std::vector<HWND> dialogsSeen;
@@ -135,19 +136,19 @@ TEST_F(SchedulePage, EditWithOnlyOtherLinesSelectedAsksNothingAndPostsNothing) {
   command(IDM_EDIT);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "No payment items were selected.");
-  EXPECT_EQ(boxes[0].owner, ctx().clientWindow);
+  EXPECT_EQ(boxes[0].owner, ctx().windows->clientWindow);
   EXPECT_TRUE(dialogsSeen.empty());
-  EXPECT_EQ(ctx().loan->edits.count, 0);
+  EXPECT_EQ(ctx().documents.loan->edits.count, 0);
 }
 
 TEST_F(SchedulePage, EditOfSeveralStartsFromTheFirstPaymentsEditAndAppliesToAll) {
   const auto payments = records(true);
   PaymentEdit tripled{};
   tripled.kind = kEditPaymentX3;
-  tripled.scheduledPayment = ctx().loan->payment;
+  tripled.scheduledPayment = ctx().documents.loan->payment;
   tripled.paymentNumber = payments[2]->line->paymentNumber;
   setEditKind(tripled, kEditPaymentX3, 0);
-  appendEditCopy(*ctx().loan, tripled);
+  appendEditCopy(*ctx().documents.loan, tripled);
   select(records(false)[0]);
   for (int k = 2; k <= 4; ++k)
     select(payments[static_cast<std::size_t>(k)]);
@@ -160,16 +161,16 @@ TEST_F(SchedulePage, EditOfSeveralStartsFromTheFirstPaymentsEditAndAppliesToAll)
   });
   command(IDM_EDIT);
   EXPECT_TRUE(startedTripled) << "the dialog opened with the existing edit of the first line";
-  const double payment = ctx().loan->payment;
+  const double payment = ctx().documents.loan->payment;
   for (int k = 2; k <= 4; ++k) {
     const ScheduleLine& line = *payments[static_cast<std::size_t>(k)]->line;
-    const PaymentEdit* e = findEdit(*ctx().loan, line.paymentNumber);
+    const PaymentEdit* e = findEdit(*ctx().documents.loan, line.paymentNumber);
     ASSERT_NE(e, nullptr) << k;
     EXPECT_EQ(e->kind, kEditPaymentX2) << k;
     EXPECT_DOUBLE_EQ(e->lateCharge, 12.5) << k;
     EXPECT_NEAR(line.column[kPlannedPayment], 2 * payment, 0.005) << k;
   }
-  EXPECT_EQ(ctx().loan->edits.count, 3);
+  EXPECT_EQ(ctx().documents.loan->edits.count, 3);
 }
 
 TEST_F(SchedulePage, AnEnteredValueIsRequiredBeforeTheDialogCloses) {
@@ -199,9 +200,9 @@ TEST_F(SchedulePage, AnEnteredValueIsRequiredBeforeTheDialogCloses) {
   EXPECT_NE(valueField, NULLHANDLE);
   EXPECT_EQ(focusAfter, valueField) << "the focus went back to the value";
   const auto payments = records(true);
-  EXPECT_EQ(ctx().loan->edits.count, static_cast<int>(payments.size()));
+  EXPECT_EQ(ctx().documents.loan->edits.count, static_cast<int>(payments.size()));
   for (auto* r : payments) {
-    const PaymentEdit* e = findEdit(*ctx().loan, r->line->paymentNumber);
+    const PaymentEdit* e = findEdit(*ctx().documents.loan, r->line->paymentNumber);
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->kind, kEditEnteredValue);
     EXPECT_DOUBLE_EQ(e->plannedPayment, 250);
@@ -217,10 +218,10 @@ TEST_F(SchedulePage, LongFiguresOfAnEditShowWholeAndComeBackUnchanged) {
   const auto payments = records(true);
   PaymentEdit edit{};
   edit.paymentNumber = payments[1]->line->paymentNumber;
-  edit.scheduledPayment = ctx().loan->payment;
+  edit.scheduledPayment = ctx().documents.loan->payment;
   setEditKind(edit, kEditEnteredValue, 123456789.12);
   edit.lateCharge = 1234567890.25;
-  appendEditCopy(*ctx().loan, edit);
+  appendEditCopy(*ctx().documents.loan, edit);
   std::string value, lateCharge;
   inDialog([&](HWND dlg) {
     value = itemText(dlg, IDC_ENTERED_AMOUNT);
@@ -230,7 +231,7 @@ TEST_F(SchedulePage, LongFiguresOfAnEditShowWholeAndComeBackUnchanged) {
   enter(payments[1]);
   EXPECT_EQ(value, "123,456,789.12");
   EXPECT_EQ(lateCharge, "1,234,567,890.25");
-  const PaymentEdit* kept = findEdit(*ctx().loan, edit.paymentNumber);
+  const PaymentEdit* kept = findEdit(*ctx().documents.loan, edit.paymentNumber);
   ASSERT_NE(kept, nullptr);
   EXPECT_EQ(kept->kind, kEditEnteredValue);
   EXPECT_EQ(kept->plannedPayment, 123456789.12);
@@ -296,7 +297,7 @@ TEST_F(SchedulePage, TheDialogsFiguresKeepTheirLimitsAndSayWhy) {
   EXPECT_EQ(focusOnOk, valueField) << "the unfinished figure keeps the focus";
   const auto payments = records(true);
   ASSERT_FALSE(payments.empty());
-  const PaymentEdit* e = findEdit(*ctx().loan, payments[0]->line->paymentNumber);
+  const PaymentEdit* e = findEdit(*ctx().documents.loan, payments[0]->line->paymentNumber);
   ASSERT_NE(e, nullptr);
   EXPECT_DOUBLE_EQ(e->plannedPayment, 1234.5);
   EXPECT_DOUBLE_EQ(e->lateCharge, 5);
@@ -327,10 +328,10 @@ TEST_F(GermanSchedulePage, TheDialogShowsAndReadsTheModulesFigures) {
   const auto payments = records(true);
   PaymentEdit edit{};
   edit.paymentNumber = payments[1]->line->paymentNumber;
-  edit.scheduledPayment = ctx().loan->payment;
+  edit.scheduledPayment = ctx().documents.loan->payment;
   setEditKind(edit, kEditEnteredValue, 1234.5);
   edit.lateCharge = 2.5;
-  appendEditCopy(*ctx().loan, edit);
+  appendEditCopy(*ctx().documents.loan, edit);
   std::string value, lateCharge;
   std::vector<ULONG> typingAlarms;
   inDialog([&](HWND dlg) {
@@ -345,7 +346,7 @@ TEST_F(GermanSchedulePage, TheDialogShowsAndReadsTheModulesFigures) {
   enter(payments[1]);
   EXPECT_EQ(value, "1.234,50");
   EXPECT_EQ(lateCharge, "2,50");
-  const PaymentEdit* kept = findEdit(*ctx().loan, edit.paymentNumber);
+  const PaymentEdit* kept = findEdit(*ctx().documents.loan, edit.paymentNumber);
   ASSERT_NE(kept, nullptr);
   EXPECT_DOUBLE_EQ(kept->plannedPayment, 2000.5);
   EXPECT_DOUBLE_EQ(kept->lateCharge, 3.75);
@@ -377,13 +378,13 @@ std::vector<std::vector<std::string>> commandLineCsv(const std::string& file) {
 // with the point on the command line.
 TEST_F(GermanSchedulePage, TheTableShowsTheModulesFiguresAndTheLinesKeepThePoint) {
   const std::string file = pathIn("worked");
-  ASSERT_TRUE(
-      SaveDocuments(file.c_str(),
-                    {*ctx().loan, *ctx().affordabilityWorksheet, *ctx().vulnerabilityWorksheet},
-                    "Kavro")
-          .ok());
+  ASSERT_TRUE(SaveDocuments(file.c_str(),
+                            {*ctx().documents.loan, *ctx().documents.affordabilityWorksheet,
+                             *ctx().documents.vulnerabilityWorksheet},
+                            "Kavro")
+                  .ok());
   const auto csv = commandLineCsv(file);
-  auto* view = test::widgetOf(ctx().scheduleContainer)->findChild<QTableView*>("rightPane");
+  auto* view = test::widgetOf(scheduleContainerOf(ctx()))->findChild<QTableView*>("rightPane");
   ASSERT_NE(view, nullptr);
   const QAbstractItemModel* rows = view->model();
   ASSERT_GT(csv.size(), 13u);
@@ -414,7 +415,7 @@ TEST_F(GermanSchedulePage, TheTableShowsTheModulesFiguresAndTheLinesKeepThePoint
 
 TEST_F(SchedulePage, EnterOnAPaymentEditsItAndEnterElsewhereSaysThereIsNone) {
   const auto payments = records(true);
-  const double payment = ctx().loan->payment;
+  const double payment = ctx().documents.loan->payment;
   struct Case {
     const char* name;
     USHORT radio;
@@ -433,10 +434,10 @@ TEST_F(SchedulePage, EnterOnAPaymentEditsItAndEnterElsewhereSaysThereIsNone) {
       click(dlg, c.button);
     });
     enter(payments[1]);
-    EXPECT_EQ(ctx().loan->edits.count, c.edits) << c.name;
+    EXPECT_EQ(ctx().documents.loan->edits.count, c.edits) << c.name;
     EXPECT_NEAR(payments[1]->line->column[kPlannedPayment], c.planned, 0.005) << c.name;
   }
-  EXPECT_TRUE(ctx().loan->changed);
+  EXPECT_TRUE(ctx().documents.loan->changed);
   EXPECT_TRUE(boxes.empty());
   enter(records(false)[0]);
   ASSERT_EQ(boxes.size(), 1u);
@@ -456,17 +457,17 @@ TEST_F(SchedulePage, DeselectAndResetGoThroughTheWorker) {
   command(IDM_DESELECT);
   for (auto* r : records(true))
     EXPECT_FALSE(r->core.flRecordAttr & CRA_SELECTED);
-  ASSERT_GT(ctx().loan->edits.count, 0);
+  ASSERT_GT(ctx().documents.loan->edits.count, 0);
   command(IDM_RESET);
-  EXPECT_EQ(ctx().loan->edits.count, 0);
+  EXPECT_EQ(ctx().documents.loan->edits.count, 0);
   for (auto* r : records(true))
-    EXPECT_NEAR(r->line->column[kPlannedPayment], ctx().loan->payment, 0.005);
+    EXPECT_NEAR(r->line->column[kPlannedPayment], ctx().documents.loan->payment, 0.005);
 }
 
 // The container keeps the keys after the dialog and after the worker's tasks the popup menu asks
 // for, as the page's UM_ACTIVATE gave them to it.
 TEST_F(SchedulePage, TheContainerHasTheFocusAgainAfterTheDialogAndTheTasks) {
-  const HWND cnr = ctx().scheduleContainer;
+  const HWND cnr = scheduleContainerOf(ctx());
   WinSendMsg(page(PAGE_SCHEDULE), UM_ACTIVATE, nullptr, nullptr);
   dispatchPosted();
   ASSERT_EQ(WinQueryFocus(HWND_DESKTOP), cnr);

@@ -31,13 +31,13 @@ class ScheduleViewPaints : public test::ProgramTest {
   }
   void TearDown() override {
     painter_.reset();
-    if (program && ctx().workerThread) {
+    if (program && ctx().windows->workerThread) {
       EXPECT_TRUE(closeAndRunToEnd());
     }
     ProgramTest::TearDown();
   }
   QTableView* pane(const char* name) {
-    return test::widgetOf(ctx().scheduleContainer)->findChild<QTableView*>(name);
+    return test::widgetOf(scheduleContainerOf(ctx()))->findChild<QTableView*>(name);
   }
   // Paints both panes and reads the visible texts.
   void paintAndRead() {
@@ -47,7 +47,7 @@ class ScheduleViewPaints : public test::ProgramTest {
       for (int r = 0; r < std::min(m->rowCount(), 30); ++r)
         (void)m->data(m->index(r, 2)).toString();
     }
-    if (ctx().tasksPending > 0) ++paintsDuringTasks;
+    if (ctx().windows->tasksPending > 0) ++paintsDuringTasks;
   }
   // ... as fast as the loop lets it.
   void keepPainting() {
@@ -57,7 +57,7 @@ class ScheduleViewPaints : public test::ProgramTest {
   }
   void setTerm(int years) {
     turnTo(PAGE_CALCULATOR);
-    Loan& loan = *ctx().loan;
+    Loan& loan = *ctx().documents.loan;
     loan.setPeriod(years, 0);
     loan.setPayment(0);
     loan.setFigureState(kPaymentFigure, kEmpty);
@@ -74,8 +74,8 @@ class ScheduleViewPaints : public test::ProgramTest {
   // What the view shows is what the lines hold once the worker is done.
   void expectViewMatchesLines() {
     const QAbstractItemModel* m = pane("rightPane")->model();
-    ASSERT_EQ(m->rowCount(), ctx().loan->lines.count);
-    const ScheduleLine* line = ctx().loan->lines.first;
+    ASSERT_EQ(m->rowCount(), ctx().documents.loan->lines.count);
+    const ScheduleLine* line = ctx().documents.loan->lines.first;
     for (int r = 0; r < m->rowCount() && line; ++r, line = line->next)
       ASSERT_EQ(m->data(m->index(r, 6)).toString().toStdString(), line->columnText[kPlannedBalance])
           << "row " << r;
@@ -98,7 +98,7 @@ TEST_F(ScheduleViewPaints, PaintsDuringRebuildsAndTruncationsReadNothingBeingCha
     expectViewMatchesLines();
     PaymentEdit edit;
     edit.kind = kEditPaymentX2;
-    edit.scheduledPayment = ctx().loan->payment;
+    edit.scheduledPayment = ctx().documents.loan->payment;
     runTask(UM_EDIT_ALL, postedEditRequest(ctx(), edit, true));
     expectViewMatchesLines();
     runTask(UM_RESET_PAYMENTS, postedSelection(ctx()));

@@ -131,7 +131,7 @@ class SettingsPage : public test::ProgramTest {
     loan().changed = false;
     ctx().scheduleViewCurrent = true;
   }
-  Loan& loan() { return *ctx().loan; }
+  Loan& loan() { return *ctx().documents.loan; }
 
   HWND settings = NULLHANDLE;
   std::string dialogText;
@@ -478,8 +478,8 @@ TEST_F(SettingsPage, AltUpGoesToTheTabsAndActivationComesBackToTheNamedSettings)
   EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), item(IDC_NAMED_SETTINGS));
   WinSetFocus(HWND_DESKTOP, item(IDC_ROUNDING));
   QTest::keyClick(test::inputWidgetOf(item(IDC_ROUNDING)), Qt::Key_Up, Qt::AltModifier);
-  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), ctx().notebook);
-  QTest::keyClick(test::inputWidgetOf(ctx().notebook), Qt::Key_Down, Qt::AltModifier);
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), ctx().windows->notebook);
+  QTest::keyClick(test::inputWidgetOf(ctx().windows->notebook), Qt::Key_Down, Qt::AltModifier);
   dispatchPosted();
   EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), item(IDC_NAMED_SETTINGS));
 }
@@ -491,14 +491,14 @@ TEST_F(SettingsPage, AltArrowKeysCountWhenAltIsLetGoFirstAndRepeatsDoNotReachThe
   QWidget* named = test::inputWidgetOf(item(IDC_NAMED_SETTINGS));
   QTest::keyPress(named, Qt::Key_Up, Qt::AltModifier);
   QTest::keyRelease(named, Qt::Key_Up, Qt::NoModifier);
-  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), ctx().notebook);
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), ctx().windows->notebook);
 
-  QWidget* tabs = test::inputWidgetOf(ctx().notebook);
+  QWidget* tabs = test::inputWidgetOf(ctx().windows->notebook);
   QTest::keyPress(tabs, Qt::Key_Down, Qt::AltModifier);
   QKeyEvent repeatRelease(QEvent::KeyRelease, Qt::Key_Down, Qt::AltModifier, QString(), true);
   QApplication::sendEvent(tabs, &repeatRelease);
   dispatchPosted();
-  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), ctx().notebook) << "a repeat is no release";
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), ctx().windows->notebook) << "a repeat is no release";
   QTest::keyRelease(tabs, Qt::Key_Down, Qt::NoModifier);
   dispatchPosted();
   EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), item(IDC_NAMED_SETTINGS));

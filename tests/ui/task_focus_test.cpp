@@ -46,7 +46,7 @@ TEST_F(TaskFocus, AfterASaveFromTheMouseTheFieldHasTheFocusAgain) {
   WinSetFocus(HWND_DESKTOP, rate);
   ASSERT_EQ(QApplication::focusWidget(), test::inputWidgetOf(rate));
   // From the mouse: a click on "File" in the action bar, and one on "Save" in its menu.
-  auto* bar = qobject_cast<QMenuBar*>(test::widgetOf(ctx().menuWindow));
+  auto* bar = qobject_cast<QMenuBar*>(test::widgetOf(ctx().windows->menuWindow));
   ASSERT_NE(bar, nullptr);
   QAction* file = menuAction("&File");
   ASSERT_NE(file, nullptr);

@@ -68,19 +68,19 @@ class AnySizeWindow : public test::ProgramTest {
     WinSetWindowPos(frame(), HWND_TOP, 0, screenY - cy, cx, cy, SWP_SIZE | SWP_MOVE);
     dispatchPosted();
   }
-  QWidget* notebook() { return test::widgetOf(ctx().notebook); }
+  QWidget* notebook() { return test::widgetOf(ctx().windows->notebook); }
   // The top left of the notebook's page area, in the notebook's widget.
   QPoint pageAreaTopLeft() {
     RECTL r{};
-    WinQueryWindowRect(ctx().notebook, &r);
+    WinQueryWindowRect(ctx().windows->notebook, &r);
     const LONG height = r.yTop;
-    WinSendMsg(ctx().notebook, BKM_CALCPAGERECT, &r, MPFROMSHORT(TRUE));
+    WinSendMsg(ctx().windows->notebook, BKM_CALCPAGERECT, &r, MPFROMSHORT(TRUE));
     return {static_cast<int>(r.xLeft), static_cast<int>(height - r.yTop)};
   }
   QSize pageAreaSize() {
     RECTL r{};
-    WinQueryWindowRect(ctx().notebook, &r);
-    WinSendMsg(ctx().notebook, BKM_CALCPAGERECT, &r, MPFROMSHORT(TRUE));
+    WinQueryWindowRect(ctx().windows->notebook, &r);
+    WinSendMsg(ctx().windows->notebook, BKM_CALCPAGERECT, &r, MPFROMSHORT(TRUE));
     return {static_cast<int>(r.xRight - r.xLeft), static_cast<int>(r.yTop - r.yBottom)};
   }
   // Where each control of the page on top stands from the page area's top left, the page

@@ -101,7 +101,7 @@ class WorkerTasks : public test::ProgramTest {
     ASSERT_TRUE(startReady());
   }
   void TearDown() override {
-    if (program && ctx().workerThread) {
+    if (program && ctx().windows->workerThread) {
       EXPECT_TRUE(closeAndRunToEnd());
     }
     ProgramTest::TearDown();
@@ -111,12 +111,12 @@ class WorkerTasks : public test::ProgramTest {
   void runTask(ULONG task, MPARAM mp1 = nullptr) {
     lineTexts.clear();
     ASSERT_TRUE(postWorkerTask(ctx(), task, mp1));
-    EXPECT_FALSE(WinIsWindowEnabled(ctx().notebook));
-    EXPECT_FALSE(WinIsWindowEnabled(ctx().menuWindow));
+    EXPECT_FALSE(WinIsWindowEnabled(ctx().windows->notebook));
+    EXPECT_FALSE(WinIsWindowEnabled(ctx().windows->menuWindow));
     ASSERT_TRUE(waitForTasks());
-    EXPECT_TRUE(WinIsWindowEnabled(ctx().notebook));
-    EXPECT_TRUE(WinIsWindowEnabled(ctx().menuWindow));
-    EXPECT_FALSE(ctx().busy);
+    EXPECT_TRUE(WinIsWindowEnabled(ctx().windows->notebook));
+    EXPECT_TRUE(WinIsWindowEnabled(ctx().windows->menuWindow));
+    EXPECT_FALSE(ctx().windows->busy);
   }
   // The schedule page on top with the view filled from a ready loan.
   void showSchedule(double amount, double rate, int years) {
@@ -124,27 +124,28 @@ class WorkerTasks : public test::ProgramTest {
     lineTexts.clear();
     turnTo(PAGE_SCHEDULE);
     ASSERT_TRUE(waitForTasks());
-    ASSERT_EQ(recordCount(), static_cast<ULONG>(ctx().loan->lines.count));
+    ASSERT_EQ(recordCount(), static_cast<ULONG>(ctx().documents.loan->lines.count));
   }
   ULONG recordCount() {
     CNRINFO info{};
     info.cb = sizeof info;
-    WinSendMsg(ctx().scheduleContainer, CM_QUERYCNRINFO, &info, MPFROMLONG(sizeof info));
+    WinSendMsg(scheduleContainerOf(ctx()), CM_QUERYCNRINFO, &info, MPFROMLONG(sizeof info));
     return info.cRecords;
   }
   std::vector<ScheduleRecord*> records() {
     std::vector<ScheduleRecord*> out;
-    MRESULT r = WinSendMsg(ctx().scheduleContainer, CM_QUERYRECORD, nullptr,
+    MRESULT r = WinSendMsg(scheduleContainerOf(ctx()), CM_QUERYRECORD, nullptr,
                            MPFROM2SHORT(CMA_FIRST, CMA_ITEMORDER));
     while (r && r != reinterpret_cast<MRESULT>(-1)) {
       out.push_back(static_cast<ScheduleRecord*>(r));
-      r = WinSendMsg(ctx().scheduleContainer, CM_QUERYRECORD, r,
+      r = WinSendMsg(scheduleContainerOf(ctx()), CM_QUERYRECORD, r,
                      MPFROM2SHORT(CMA_NEXT, CMA_ITEMORDER));
     }
     return out;
   }
   void select(ScheduleRecord* r) {
-    WinSendMsg(ctx().scheduleContainer, CM_SETRECORDEMPHASIS, r, MPFROM2SHORT(TRUE, CRA_SELECTED));
+    WinSendMsg(scheduleContainerOf(ctx()), CM_SETRECORDEMPHASIS, r,
+               MPFROM2SHORT(TRUE, CRA_SELECTED));
   }
   int selectedCount() {
     int n = 0;
@@ -162,7 +163,7 @@ class WorkerTasks : public test::ProgramTest {
   std::unique_ptr<PaymentEdit> editOf(std::uint8_t kind, double planned, double lateCharge) {
     auto e = std::make_unique<PaymentEdit>();
     e->kind = kind;
-    e->scheduledPayment = ctx().loan->payment;
+    e->scheduledPayment = ctx().documents.loan->payment;
     e->plannedPayment = planned;
     e->lateCharge = lateCharge;
     e->paymentNumber = 1;
@@ -181,7 +182,8 @@ class WorkerTasks : public test::ProgramTest {
     std::filesystem::create_directory(files);
     ctx().profile->WriteKey(kFilesKey, files.c_str(), static_cast<ULONG>(files.size() + 1));
     for (PrinterInfo* printer :
-         {&ctx().loanPrinter, &ctx().affordabilityPrinter, &ctx().vulnerabilityPrinter})
+         {&ctx().documents.loanPrinter, &ctx().documents.affordabilityPrinter,
+          &ctx().documents.vulnerabilityPrinter})
       printer->setQueueName(kPdfQueueName);
   }
 };
@@ -189,7 +191,7 @@ class WorkerTasks : public test::ProgramTest {
 TEST_F(WorkerTasks, BuildOnTheSchedulePageFillsTheViewWithOneRecordPerLine) {
   makeReadyLoan(10000, 12, 1);
   turnToWithoutDispatch(PAGE_SCHEDULE);
-  EXPECT_FALSE(WinIsWindowEnabled(ctx().notebook)) << "the turn handed the build over";
+  EXPECT_FALSE(WinIsWindowEnabled(ctx().windows->notebook)) << "the turn handed the build over";
   EXPECT_EQ(pageStatus(), "Needs to be recalculated.");
   ASSERT_TRUE(waitForTasks());
   EXPECT_EQ(lineTexts, (Texts{red("Computing Schedule..."),
@@ -197,8 +199,8 @@ TEST_F(WorkerTasks, BuildOnTheSchedulePageFillsTheViewWithOneRecordPerLine) {
   EXPECT_EQ(pageStatus(), "All values are valid.");
   EXPECT_TRUE(ctx().scheduleViewCurrent);
   const auto all = records();
-  ASSERT_EQ(all.size(), static_cast<std::size_t>(ctx().loan->lines.count));
-  const ScheduleLine* line = ctx().loan->lines.first;
+  ASSERT_EQ(all.size(), static_cast<std::size_t>(ctx().documents.loan->lines.count));
+  const ScheduleLine* line = ctx().documents.loan->lines.first;
   for (ScheduleRecord* r : all) {
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(r->line, line);
@@ -207,7 +209,7 @@ TEST_F(WorkerTasks, BuildOnTheSchedulePageFillsTheViewWithOneRecordPerLine) {
     line = line->next;
   }
   EXPECT_EQ(alarms.back(), WA_NOTE);
-  EXPECT_TRUE(WinIsWindowEnabled(ctx().scheduleContainer));
+  EXPECT_TRUE(WinIsWindowEnabled(scheduleContainerOf(ctx())));
 }
 
 TEST_F(WorkerTasks, BuildWithAnotherPageOnTopLeavesTheViewAndStatusAlone) {
@@ -216,7 +218,7 @@ TEST_F(WorkerTasks, BuildWithAnotherPageOnTopLeavesTheViewAndStatusAlone) {
   const std::string status = pageStatus();
   runTask(UM_BUILD_SCHEDULES);
   EXPECT_EQ(lineTexts, (Texts{red("Computing Schedule..."), kTaskComplete}));
-  EXPECT_TRUE(ctx().loan->originalScheduleBuilt());
+  EXPECT_TRUE(ctx().documents.loan->originalScheduleBuilt());
   EXPECT_EQ(recordCount(), 0u);
   EXPECT_EQ(pageStatus(), status);
 }
@@ -224,7 +226,7 @@ TEST_F(WorkerTasks, BuildWithAnotherPageOnTopLeavesTheViewAndStatusAlone) {
 TEST_F(WorkerTasks, RepaymentRebuildRefreshesTheRecordsInPlace) {
   showSchedule(10000, 12, 1);
   const auto before = records();
-  ctx().loan->markRepaymentStale();
+  ctx().documents.loan->markRepaymentStale();
   turnTo(PAGE_CALCULATOR);
   lineTexts.clear();
   turnTo(PAGE_SCHEDULE);
@@ -232,7 +234,7 @@ TEST_F(WorkerTasks, RepaymentRebuildRefreshesTheRecordsInPlace) {
   EXPECT_EQ(lineTexts, (Texts{red("Computing Repayment..."),
                               red("Refreshing Repayment Container..."), kTaskComplete}));
   EXPECT_EQ(records(), before) << "a rebuild keeps the records";
-  const ScheduleLine* line = ctx().loan->lines.first;
+  const ScheduleLine* line = ctx().documents.loan->lines.first;
   for (ScheduleRecord* r : before) {
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(r->line, line) << "each record points at the rebuilt line in its place";
@@ -259,7 +261,7 @@ TEST_F(WorkerTasks, DeselectCountsTheSelectionItTookWithIt) {
 
 TEST_F(WorkerTasks, EditOfTheSelectionDoublesItsPaymentsAndSkipsOtherLines) {
   showSchedule(10000, 12, 1);
-  const double payment = ctx().loan->payment;
+  const double payment = ctx().documents.loan->payment;
   auto chosen = recordsOfLines(true, 3);
   const auto others = recordsOfLines(false, 1);
   ASSERT_EQ(chosen.size(), 3u);
@@ -272,23 +274,23 @@ TEST_F(WorkerTasks, EditOfTheSelectionDoublesItsPaymentsAndSkipsOtherLines) {
                               red("Computing Repayment..."), red("Removing selection..."),
                               red("Deselected 4 records..."),
                               red("Refreshing Repayment Container..."), kTaskComplete}));
-  EXPECT_EQ(ctx().loan->edits.count, 3);
+  EXPECT_EQ(ctx().documents.loan->edits.count, 3);
   for (auto* r : chosen) {
-    const PaymentEdit* e = findEdit(*ctx().loan, r->line->paymentNumber);
+    const PaymentEdit* e = findEdit(*ctx().documents.loan, r->line->paymentNumber);
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->kind, kEditPaymentX2);
     EXPECT_DOUBLE_EQ(e->lateCharge, 5);
     EXPECT_NEAR(r->line->column[kPlannedPayment], 2 * payment, 0.005);
   }
-  EXPECT_TRUE(ctx().loan->changed);
-  EXPECT_TRUE(ctx().loan->repaymentScheduleBuilt());
+  EXPECT_TRUE(ctx().documents.loan->changed);
+  EXPECT_TRUE(ctx().documents.loan->repaymentScheduleBuilt());
   EXPECT_EQ(selectedCount(), 0);
   EXPECT_TRUE(ctx().scheduleViewCurrent);
 
   // A second edit of a line that has one changes that edit instead of adding another.
   select(chosen[0]);
   runTask(UM_EDIT_SELECTED, postedEditRequest(ctx(), *editOf(kEditEnteredValue, 123.45, 0), false));
-  EXPECT_EQ(ctx().loan->edits.count, 3);
+  EXPECT_EQ(ctx().documents.loan->edits.count, 3);
   EXPECT_NEAR(chosen[0]->line->column[kPlannedPayment], 123.45, 0.005);
 }
 
@@ -297,7 +299,7 @@ TEST_F(WorkerTasks, EditOfOnlyOtherLinesAddsNoEditButStillRebuilds) {
   for (auto* r : recordsOfLines(false, 2))
     select(r);
   runTask(UM_EDIT_SELECTED, postedEditRequest(ctx(), *editOf(kEditPaymentX3, 0, 0), false));
-  EXPECT_EQ(ctx().loan->edits.count, 0);
+  EXPECT_EQ(ctx().documents.loan->edits.count, 0);
   EXPECT_EQ(lineTexts, (Texts{red("Setting payments..."), red("Processed 2 records..."),
                               red("Computing Repayment..."), red("Removing selection..."),
                               red("Deselected 2 records..."),
@@ -315,14 +317,14 @@ TEST_F(WorkerTasks, EditAllCountsEveryRecordAndResetRemovesEveryEdit) {
     expected.push_back(red(t));
   expected.push_back(kTaskComplete);
   EXPECT_EQ(lineTexts, expected);
-  EXPECT_EQ(ctx().loan->edits.count, static_cast<int>(recordsOfLines(true, 1000).size()));
+  EXPECT_EQ(ctx().documents.loan->edits.count, static_cast<int>(recordsOfLines(true, 1000).size()));
 
   runTask(UM_RESET_PAYMENTS, postedSelection(ctx()));
   EXPECT_EQ(lineTexts, (Texts{red("Computing Repayment..."), red("Removing selection..."),
                               red("Deselected 0 records..."),
                               red("Refreshing Repayment Container..."), kTaskComplete}));
-  EXPECT_EQ(ctx().loan->edits.count, 0);
-  EXPECT_NEAR(all[1]->line->column[kPlannedPayment], ctx().loan->payment, 0.005);
+  EXPECT_EQ(ctx().documents.loan->edits.count, 0);
+  EXPECT_NEAR(all[1]->line->column[kPlannedPayment], ctx().documents.loan->payment, 0.005);
 }
 
 // A task's sequence, by the trace of every send and post: the task posted in from the window
@@ -341,6 +343,20 @@ TEST_F(WorkerTasks, ATaskIsPostedInAndAnswersWithProgressAndOneResultOnlyByPosts
       {UM_DESELECT_ALL, [&] { return postedSelection(ctx()); }},
       {UM_RESET_PAYMENTS, [&] { return postedSelection(ctx()); }},
       {UM_CLEAR_CALCULATOR, [] { return MPARAM{}; }},
+      // A build and a rebuild, as a page turn hands them over: the lines made anew in the
+      // task's copy and the view filled or refreshed from them once it is swapped in.
+      {UM_BUILD_SCHEDULES,
+       [&] {
+         makeReadyLoan(10000, 12, 2);
+         ctx().scheduleViewCurrent = false;
+         return MPARAM{};
+       }},
+      {UM_BUILD_REPAYMENT,
+       [&] {
+         ctx().documents.loan->markRepaymentStale();
+         ctx().scheduleViewCurrent = false;
+         return MPARAM{};
+       }},
   };
   const std::thread::id here = std::this_thread::get_id();
   for (const auto& c : cases) {
@@ -354,13 +370,14 @@ TEST_F(WorkerTasks, ATaskIsPostedInAndAnswersWithProgressAndOneResultOnlyByPosts
                                  [&](const pm::TracedCall& call) { return call.msg == c.task; });
     ASSERT_NE(in, calls.end()) << c.task;
     EXPECT_EQ(in->how, pm::Handover::kPosted);
-    EXPECT_EQ(in->hwnd, ctx().workerWindow.load());
+    EXPECT_EQ(in->hwnd, ctx().windows->workerWindow.load());
     EXPECT_EQ(in->from, here);
     std::vector<ULONG> out;
     for (const auto& call : calls) {
       if (call.from == here) continue;
       EXPECT_EQ(call.how, pm::Handover::kPosted) << "message " << call.msg << " of task " << c.task;
-      EXPECT_EQ(call.hwnd, ctx().clientWindow) << "message " << call.msg << " of task " << c.task;
+      EXPECT_EQ(call.hwnd, ctx().windows->clientWindow)
+          << "message " << call.msg << " of task " << c.task;
       out.push_back(call.msg);
     }
     ASSERT_GE(out.size(), 3u) << c.task;
@@ -383,7 +400,7 @@ TEST_F(WorkerTasks, ATaskPostedWhileAnotherIsPendingGoesOnceThatOneIsDone) {
   ASSERT_TRUE(postWorkerTask(ctx(), UM_EDIT_ALL,
                              postedEditRequest(ctx(), *editOf(kEditEnteredValue, 500, 0), true)));
   ASSERT_TRUE(postWorkerTask(ctx(), UM_RESET_PAYMENTS, postedSelection(ctx())));
-  EXPECT_EQ(ctx().tasksPending, 2u);
+  EXPECT_EQ(ctx().windows->tasksPending, 2u);
   ASSERT_TRUE(waitForTasks());
   const auto calls = trace->calls();
   const auto position = [&](ULONG msg, bool fromHere) {
@@ -396,9 +413,9 @@ TEST_F(WorkerTasks, ATaskPostedWhileAnotherIsPendingGoesOnceThatOneIsDone) {
   EXPECT_LT(position(UM_EDIT_ALL, true), position(UM_TASK_DONE, false));
   EXPECT_LT(position(UM_TASK_DONE, false), position(UM_RESET_PAYMENTS, true));
   EXPECT_LT(position(UM_RESET_PAYMENTS, true), static_cast<long>(calls.size()));
-  EXPECT_EQ(ctx().loan->edits.count, 0);
+  EXPECT_EQ(ctx().documents.loan->edits.count, 0);
   for (auto* r : recordsOfLines(true, 2))
-    EXPECT_NEAR(r->line->column[kPlannedPayment], ctx().loan->payment, 0.005);
+    EXPECT_NEAR(r->line->column[kPlannedPayment], ctx().documents.loan->payment, 0.005);
 }
 
 TEST_F(WorkerTasks, ClearEmptiesTheViewResetsTheLoanAndReloadsTheCalculator) {
@@ -406,27 +423,27 @@ TEST_F(WorkerTasks, ClearEmptiesTheViewResetsTheLoanAndReloadsTheCalculator) {
   runTask(UM_CLEAR_CALCULATOR);
   EXPECT_EQ(lineTexts, (Texts{red("Clearing calculator..."), kTaskComplete}));
   EXPECT_EQ(recordCount(), 0u);
-  EXPECT_FALSE(ctx().loan->complete);
-  EXPECT_DOUBLE_EQ(ctx().loan->amount, 0);
+  EXPECT_FALSE(ctx().documents.loan->complete);
+  EXPECT_DOUBLE_EQ(ctx().documents.loan->amount, 0);
   const auto calculator = trace->messagesOf(page(PAGE_CALCULATOR));
   EXPECT_NE(std::find(calculator.begin(), calculator.end(), UM_RELOAD), calculator.end());
 }
 
 TEST_F(WorkerTasks, SaveAndLoadCarryTheDocumentsThroughTheFile) {
   makeReadyLoan(25000, 6.5, 3);
-  ctx().affordabilityWorksheet->markChanged();
-  ctx().fileName = pathIn("house");
+  ctx().documents.affordabilityWorksheet->markChanged();
+  ctx().documents.fileName = pathIn("house");
   runTask(UM_SAVE);
   EXPECT_EQ(lineTexts, (Texts{red("Saving ..."), kTaskComplete}));
   EXPECT_TRUE(std::filesystem::exists(pathIn("house")));
-  EXPECT_FALSE(ctx().loan->changed);
+  EXPECT_FALSE(ctx().documents.loan->changed);
 
-  ctx().loan->reset();
+  ctx().documents.loan->reset();
   trace = std::make_unique<pm::MessageTrace>();
   runTask(UM_LOAD);
   EXPECT_EQ(lineTexts, (Texts{red("Loading ..."), kTaskComplete}));
-  EXPECT_DOUBLE_EQ(ctx().loan->amount, 25000);
-  EXPECT_DOUBLE_EQ(ctx().loan->annualRate, 6.5);
+  EXPECT_DOUBLE_EQ(ctx().documents.loan->amount, 25000);
+  EXPECT_DOUBLE_EQ(ctx().documents.loan->annualRate, 6.5);
   for (ULONG p : {PAGE_CALCULATOR, PAGE_SETTINGS, PAGE_QUALIFY, PAGE_VULNERABILITY}) {
     const auto got = trace->messagesOf(page(p));
     EXPECT_NE(std::find(got.begin(), got.end(), UM_RELOAD), got.end()) << "page " << p;
@@ -446,14 +463,14 @@ TEST_F(WorkerTasks, FailedSaveAndLoadReachTheMainWindowAsErrors) {
   };
   for (const auto& c : cases) {
     boxes.clear();
-    ctx().fileName = c.file;
+    ctx().documents.fileName = c.file;
     runTask(c.task);
     ASSERT_EQ(boxes.size(), 1u) << c.file;
     EXPECT_EQ(boxes[0].text, "Open error " + c.file);
     EXPECT_EQ(boxes[0].title, "Kavro");
   }
   EXPECT_EQ(recordCount(), 0u) << "the load emptied the view before it failed";
-  EXPECT_DOUBLE_EQ(ctx().loan->amount, 10000) << "and left the documents as they were";
+  EXPECT_DOUBLE_EQ(ctx().documents.loan->amount, 10000) << "and left the documents as they were";
 }
 
 // A file name reaches the box as the user can read it: one line, every control character escaped.
@@ -472,7 +489,7 @@ TEST_F(WorkerTasks, FileNamesInErrorBoxesShowTheirControlCharactersEscaped) {
   };
   for (const auto& c : cases) {
     boxes.clear();
-    ctx().fileName = pathIn(c.file);
+    ctx().documents.fileName = pathIn(c.file);
     runTask(UM_LOAD);
     ASSERT_EQ(boxes.size(), 1u) << c.name;
     EXPECT_EQ(boxes[0].text, "Open error " + pathIn(c.shown)) << c.name;
@@ -493,7 +510,7 @@ TEST_F(WorkerTasks, PrintScheduleBuildsWhatIsMissingAndPrintsToTheLinePrinter) {
 TEST_F(WorkerTasks, PrintThatBuildsAShorterScheduleLeavesNoRecordOnAFreedLine) {
   const auto liveRecords = [this] {
     std::set<const ScheduleLine*> lines;
-    for (const ScheduleLine* l = ctx().loan->lines.first; l; l = l->next)
+    for (const ScheduleLine* l = ctx().documents.loan->lines.first; l; l = l->next)
       lines.insert(l);
     std::size_t dangling = 0;
     for (auto* r : records())
@@ -509,7 +526,7 @@ TEST_F(WorkerTasks, PrintThatBuildsAShorterScheduleLeavesNoRecordOnAFreedLine) {
   turnTo(PAGE_SCHEDULE);
   ASSERT_TRUE(waitForTasks());
   EXPECT_EQ(liveRecords(), 0u) << "after turning back to the schedule";
-  EXPECT_EQ(records().size(), static_cast<std::size_t>(ctx().loan->lines.count));
+  EXPECT_EQ(records().size(), static_cast<std::size_t>(ctx().documents.loan->lines.count));
 }
 
 TEST_F(WorkerTasks, PrintOfAnIncompleteLoanPrintsNothing) {

@@ -22,6 +22,7 @@
 #include "ui/app_context.h"
 #include "ui/page_index.h"
 #include "ui/program.h"
+#include "ui/program_windows.h"
 #include "worked_household.h"
 #include "worked_loan.h"
 
@@ -87,7 +88,7 @@ class PictureRun {
 
   // Ends the program as the desktop's close does.
   void close(Program& program) {
-    WinSendMsg(session_.context().clientWindow, WM_CLOSE, nullptr, nullptr);
+    WinSendMsg(session_.context().windows->clientWindow, WM_CLOSE, nullptr, nullptr);
     program.run();
   }
 

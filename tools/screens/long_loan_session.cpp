@@ -20,6 +20,8 @@
 #include "storage/profile.h"
 #include "ui/app_context.h"
 #include "ui/page_index.h"
+#include "ui/program_windows.h"
+#include "ui/schedule_page.h"
 #include "worksheets/affordability_worksheet.h"
 #include "worksheets/vulnerability_worksheet.h"
 
@@ -97,7 +99,7 @@ bool runLongLoanSession(ScreenSession& session, const std::string& folder, std::
   if (!session.shows(item(IDC_PAYMENT), "1,580.17", "the payment", problem)) return false;
 
   if (!session.turnTo(PAGE_SCHEDULE)) return stopped(problem);
-  const HWND cnr = session.context().scheduleContainer;
+  const HWND cnr = scheduleContainerOf(session.context());
   if (!showsPayment(cnr, kLastPayment)) {
     problem = "the schedule shows no payment " + std::to_string(kLastPayment);
     return false;
@@ -109,7 +111,7 @@ bool runLongLoanSession(ScreenSession& session, const std::string& folder, std::
     return false;
 
   const std::set<std::filesystem::path> before = pdfFilesIn(folder);
-  WinPostMsg(session.context().clientWindow, WM_COMMAND, MPFROMSHORT(IDM_FILE_PRINT),
+  WinPostMsg(session.context().windows->clientWindow, WM_COMMAND, MPFROMSHORT(IDM_FILE_PRINT),
              MPFROM2SHORT(CMDSRC_MENU, FALSE));
   if (!session.settle()) return stopped(problem);
   return printedPdf(folder, before, problem);

@@ -8,6 +8,7 @@
 #include "screen_session.h"
 #include "ui/app_context.h"
 #include "ui/page_index.h"
+#include "ui/schedule_page.h"
 #include "ui/schedule_view.h"
 
 namespace {
@@ -32,7 +33,7 @@ void select(HWND cnr, ScheduleRecord* record) {
 // "Edit" in the popup menu posts its command to the page; the edit removes the selection again.
 bool editPayment(ScreenSession& session, EditPaymentsAnswerer& answerer, std::int32_t number,
                  EditPaymentsAnswer answer, std::string& problem) {
-  const HWND cnr = session.context().scheduleContainer;
+  const HWND cnr = scheduleContainerOf(session.context());
   ScheduleRecord* record = paymentRecord(cnr, number);
   if (!record) {
     problem = "the schedule has no payment " + std::to_string(number);

@@ -15,6 +15,7 @@
 #include "ui/app_context.h"
 #include "ui/figure_marks.h"
 #include "ui/program.h"
+#include "ui/program_windows.h"
 
 namespace {
 
@@ -77,7 +78,8 @@ bool ScreenSession::settle() {
   sentinelSeen_ = false;
   WinPostMsg(sentinelWindow_, UM_SCREENS_SENTINEL, &sentinelSeen_, nullptr);
   QMSG q;
-  while (!sentinelSeen_ || ctx.tasksPending != 0 || !WinIsWindowEnabled(ctx.notebook)) {
+  while (!sentinelSeen_ || ctx.windows->tasksPending != 0 ||
+         !WinIsWindowEnabled(ctx.windows->notebook)) {
     if (!WinGetMsg(hab, &q, NULLHANDLE, 0, 0)) return false;
     WinDispatchMsg(hab, &q);
   }
@@ -87,12 +89,13 @@ bool ScreenSession::settle() {
 
 bool ScreenSession::turnTo(ULONG pageIndex) {
   AppContext& ctx = context();
-  WinSendMsg(ctx.notebook, BKM_TURNTOPAGE, MPFROMLONG(ctx.pageIds[pageIndex]), nullptr);
+  WinSendMsg(ctx.windows->notebook, BKM_TURNTOPAGE, MPFROMLONG(ctx.windows->pageIds[pageIndex]),
+             nullptr);
   return settle();
 }
 
 HWND ScreenSession::page(ULONG pageIndex) {
-  return context().pageWindows[pageIndex];
+  return context().windows->pageWindows[pageIndex];
 }
 
 // Figures are typed as a user of the module's language types them.

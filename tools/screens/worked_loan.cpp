@@ -13,6 +13,7 @@
 #include "screen_session.h"
 #include "ui/app_context.h"
 #include "ui/page_index.h"
+#include "ui/schedule_page.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ bool enterWorkedLoan(ScreenSession& session, std::string& problem) {
   spinDownTo(session, item(IDC_LOAN_MONTH), 0);
   session.typeInto(item(IDC_LOAN_YEAR), "1996");
   session.click(item(IDC_PAYMENT_BUTTON));
-  const Loan& loan = *session.context().loan;
+  const Loan& loan = *session.context().documents.loan;
   if (loan.loanDate != Date(1, 1, 1996) || loan.firstPaymentDate != Date(2, 1, 1996)) {
     problem = "the dates typed did not reach the loan";
     return false;
@@ -64,7 +65,7 @@ bool editWorkedSchedule(ScreenSession& session, EditPaymentsAnswerer& answerer,
   if (!editPayment(session, answerer, 3, {IDC_PAYMENT_X2, nullptr}, problem) ||
       !editPayment(session, answerer, 5, {IDC_PAYMENT_X1, "15"}, problem))
     return false;
-  const HWND cnr = session.context().scheduleContainer;
+  const HWND cnr = scheduleContainerOf(session.context());
   return showsColumn(cnr, 3, 0, "1,776.98", problem) && showsColumn(cnr, 5, 1, "15.00", problem);
 }
 
@@ -72,6 +73,6 @@ bool addWorkedExtraPayments(ScreenSession& session, EditPaymentsAnswerer& answer
                             std::string& problem) {
   if (!editPayment(session, answerer, 7, {IDC_PAYMENT_X1, nullptr, "100", true}, problem))
     return false;
-  const HWND cnr = session.context().scheduleContainer;
+  const HWND cnr = scheduleContainerOf(session.context());
   return showsColumn(cnr, 7, 0, "988.49", problem) && showsColumn(cnr, 9, 0, "988.49", problem);
 }
