@@ -14,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -107,11 +108,11 @@ class ExtraPayments : public test::ProgramTest {
     ASSERT_TRUE(startReady(switches()));
     makeReadyLoan(10000, 12, 3);
     loanFile_ = pathIn("loan.kav");
-    ASSERT_TRUE(
-        SaveDocuments(loanFile_.c_str(),
-                      {*ctx().documents.loan, *ctx().documents.affordabilityWorksheet, *ctx().documents.vulnerabilityWorksheet},
-                      "Kavro")
-            .ok());
+    ASSERT_TRUE(SaveDocuments(loanFile_.c_str(),
+                              {*ctx().documents.loan, *ctx().documents.affordabilityWorksheet,
+                               *ctx().documents.vulnerabilityWorksheet},
+                              "Kavro")
+                    .ok());
     turnTo(PAGE_SCHEDULE);
     ASSERT_TRUE(waitForTasks());
     ASSERT_EQ(payments().size(), 36u);
@@ -184,7 +185,8 @@ class ExtraPayments : public test::ProgramTest {
   }
   ScheduleRecord* payment(int n) { return payments().at(static_cast<std::size_t>(n) - 1); }
   void select(ScheduleRecord* r) {
-    WinSendMsg(scheduleContainerOf(ctx()), CM_SETRECORDEMPHASIS, r, MPFROM2SHORT(TRUE, CRA_SELECTED));
+    WinSendMsg(scheduleContainerOf(ctx()), CM_SETRECORDEMPHASIS, r,
+               MPFROM2SHORT(TRUE, CRA_SELECTED));
   }
   static void click(HWND dlg, USHORT id) {
     auto* b = qobject_cast<QAbstractButton*>(test::widgetOf(WinWindowFromID(dlg, id)));
@@ -513,6 +515,10 @@ struct ModuleCase {
   const char* tooLarge;  // 13 digits
   const char* refusal;
 };
+
+void PrintTo(const ModuleCase& c, std::ostream* os) {
+  *os << c.module;
+}
 
 class ModuleExtraPayments : public ExtraPayments, public ::testing::WithParamInterface<ModuleCase> {
  protected:
