@@ -7,7 +7,7 @@
 
 struct PaymentEdit;
 
-// The digits before the point that an entered value takes (the dialog's and kavro-cli's limit).
+// The digits before the point that the Edit Payments dialog's entered value takes.
 inline constexpr int kEnteredValueDigits = 13;
 
 // `edit` planning the payment it plans now, to the cent as it is shown, plus `extra`: an entered

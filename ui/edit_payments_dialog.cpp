@@ -35,9 +35,9 @@ struct DialogWork {
 };
 DialogWork inDialog;
 
-// The digits before the point that kavro-cli's --edit takes too (the extra amount those of the
-// entered value it becomes); the text limits have room besides for "$", the group marks, the
-// decimal mark and the cents.
+// The late charges' digits before the point (the entered value and the extra amount take
+// kEnteredValueDigits); the text limits have room besides for "$", the group marks, the decimal
+// mark and the cents.
 constexpr int kLateChargeDigits = 8;
 constexpr SHORT kEnteredValueLimit = 21;
 constexpr SHORT kLateChargeLimit = 14;
