@@ -195,6 +195,7 @@ bool buildSchedules(Loan& loan) {
   if (withOddDays) writeOddDaysLine(writer, original, planned, odd.interest);
 
   Date date = loan.firstPaymentDate, prev = loan.loanDate;
+  double originalPaid = 0, plannedPaid = 0;
   for (long k = 1; k <= terms.m; ++k) {
     PaymentEdit* edit = edits.find(k);
     const double L = lateChargeOf(edit);
@@ -209,6 +210,8 @@ bool buildSchedules(Loan& loan) {
     const double plannedPayment = last ? 0 : plannedPaymentOf(edit, terms.P);
     const PeriodAmounts p = amortizePeriod(terms, planned, plannedPayment, last, L);
     writePaymentLine(writer, date, k, o, original, p, L, planned);
+    originalPaid += o.paid;
+    plannedPaid += p.paid;
 
     prev = date;
     date = loan.nextPaymentDate(date);
@@ -218,7 +221,9 @@ bool buildSchedules(Loan& loan) {
   if (writer.last()->kind != kYearLine) writeYearLine(writer, prev.year(), original, planned);
 
   ScheduleLine& total = writer.next(kTotalLine);
+  setColumn(total, kOriginalPayment, originalPaid);
   setColumn(total, kOriginalInterestSum, original.interestSum);
+  setColumn(total, kPlannedPayment, plannedPaid);
   setColumn(total, kPlannedInterestSum, planned.interestSum);
   writer.finish();
 
@@ -233,6 +238,7 @@ bool rebuildRepayment(Loan& loan) {
   const AmortizationTerms terms(loan);
   EditIndex edits(loan, terms.m);
   RunningTotals planned;
+  double plannedPaid = 0;
   for (ScheduleLine* line = loan.lines.first; line != nullptr; line = line->next) {
     switch (line->kind) {
       case kLoanLine:
@@ -253,6 +259,7 @@ bool rebuildRepayment(Loan& loan) {
         const PeriodAmounts p =
             amortizePeriod(terms, planned, plannedPayment, isLastPaymentLine(*line), L);
         writePlannedColumns(*line, p, L, planned);
+        plannedPaid += p.paid;
         break;
       }
       case kYearLine:
@@ -260,6 +267,7 @@ bool rebuildRepayment(Loan& loan) {
         planned.yearInterest = 0;
         break;
       case kTotalLine:
+        setColumn(*line, kPlannedPayment, plannedPaid);
         setColumn(*line, kPlannedInterestSum, planned.interestSum);
         loan.markRepaymentRebuilt();
         return true;

@@ -28,7 +28,8 @@
 //                   follows the payoff. A planned repayment paid off before it shows 0.00.
 //   year line:      after the last payment of a calendar year (and after the last payment when
 //                   the last line is not one already): columns 1 and 6 show each y, then y = 0.
-//   total line:     columns 2 and 7 show each s.
+//   total line:     columns 0 and 4 show what each schedule paid (the total of payments),
+//                   columns 2 and 7 each s.
 // round(x) is roundTo(x, 2) under the rounding method "In last payment", else x; g(r, k) and
 // interestOver are the solver's (engine/solver.h).
 #pragma once

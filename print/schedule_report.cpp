@@ -244,6 +244,16 @@ void ScheduleReport::WriteScheduleRow(TextStream& s, const ScheduleLine& line) c
   s.write(row.data(), static_cast<std::streamsize>(row.size()));
 }
 
+namespace {
+
+// The report's Total row stays as it was printed: the total of payments is too wide for the
+// payment columns.
+bool isPaymentTotal(const ScheduleLine& line, int column) {
+  return line.kind == kTotalLine && (column == kOriginalPayment || column == kPlannedPayment);
+}
+
+}  // namespace
+
 std::string_view ScheduleReport::composeRow(const ScheduleLine& line) const {
   // Room for the margin and every column at its width or its longest text, and two line ends.
   std::size_t room = static_cast<std::size_t>(reportMargin_) + 5;
@@ -265,7 +275,9 @@ std::string_view ScheduleReport::composeRow(const ScheduleLine& line) const {
         out = putRight(out, line.dateText, column.width);
         break;
       default:
-        out = putRight(out, line.columnText[column.text], column.width);
+        out = isPaymentTotal(line, column.text)
+                  ? putBlank(out, column.width)
+                  : putRight(out, line.columnText[column.text], column.width);
     }
     *out++ = ' ';
   }

@@ -483,6 +483,41 @@ inline constexpr std::uint16_t IDS_REPORT_LEGEND_2_MINUS = 304;
 inline constexpr std::uint16_t IDS_REPORT_LEGEND_1_MINUS = 305;
 inline constexpr std::uint16_t IDS_REPORT_LEGEND_3_PLUS = 306;
 
+// The schedule page's choice of view (radio buttons, children of the page) and the summary under
+// its table; the view and summary help panels take the ids of their first controls.
+inline constexpr std::uint16_t IDC_VIEW_PLANNED = 1601;
+inline constexpr std::uint16_t IDC_VIEW_ORIGINAL = 1602;
+inline constexpr std::uint16_t IDC_VIEW_BOTH = 1603;
+inline constexpr std::uint16_t IDC_SCHEDULE_SUMMARY = 1604;
+inline constexpr std::uint16_t HELP_SCHEDULE_VIEWS = 1601;
+inline constexpr std::uint16_t HELP_SCHEDULE_SUMMARY = 1604;
+inline constexpr std::uint16_t IDS_VIEW_PLANNED = 760;   // "Planned ~Repayment"
+inline constexpr std::uint16_t IDS_VIEW_ORIGINAL = 761;  // "~Original Loan"
+inline constexpr std::uint16_t IDS_VIEW_BOTH = 762;      // "~Both"
+// The container's title in the original loan's view and in the side-by-side view.
+inline constexpr std::uint16_t IDS_ORIGINAL_TITLE = 207;  // "Original Loan Schedule"
+inline constexpr std::uint16_t IDS_SCHEDULE_BOTH_TITLE = 763;
+// The original loan's column titles beside the planned ones.
+inline constexpr std::uint16_t IDS_COLUMN_ORIGINAL_PAYMENT = 764;       // "Orig. Payment"
+inline constexpr std::uint16_t IDS_COLUMN_ORIGINAL_INTEREST = 765;      // "Orig. Interest"
+inline constexpr std::uint16_t IDS_COLUMN_ORIGINAL_INTEREST_SUM = 766;  // "Orig. Sum of Int."
+inline constexpr std::uint16_t IDS_COLUMN_ORIGINAL_BALANCE = 767;       // "Orig. Balance"
+// Why the original loan's view edits nothing.
+inline constexpr std::uint16_t IDS_ORIGINAL_NOT_EDITED = 768;
+// The summary: the payoff part, with the count of payments and the date as texts ...
+inline constexpr std::uint16_t IDS_SUMMARY_UNEDITED = 769;  // "No payment is edited: ..."
+inline constexpr std::uint16_t IDS_SUMMARY_EARLIER_ONE =
+    770;                                                   // "Paid off 1 payment earlier, on %s"
+inline constexpr std::uint16_t IDS_SUMMARY_EARLIER = 771;  // "Paid off %s payments earlier, on %s"
+inline constexpr std::uint16_t IDS_SUMMARY_LATER_ONE = 772;  // "Paid off 1 payment later, on %s"
+inline constexpr std::uint16_t IDS_SUMMARY_LATER = 773;      // "Paid off %s payments later, on %s"
+inline constexpr std::uint16_t IDS_SUMMARY_SAME_PAYOFF =
+    774;  // "Paid off with as many payments, on %s"
+// ... then the interest part after it: the payoff part, and the amount.
+inline constexpr std::uint16_t IDS_SUMMARY_LESS_INTEREST = 775;  // "%s; %s less interest."
+inline constexpr std::uint16_t IDS_SUMMARY_MORE_INTEREST = 776;  // "%s; %s more interest."
+inline constexpr std::uint16_t IDS_SUMMARY_SAME_INTEREST = 777;  // "%s; the same interest."
+
 // The chart page: dialog 1500, its help subtable and panel, its tab and texts.
 inline constexpr std::uint16_t DLG_CHART = 1500;
 inline constexpr std::uint16_t IDC_CHART = 1501;  // the chart control; its text names it

@@ -68,3 +68,7 @@ inline constexpr ULONG UM_SPARE_LOAN = WM_USER + 62;
 // Sent to a notebook page when a reason a refused key put on its status line is over: the page
 // shows its own status again and returns TRUE. A page that returns FALSE gets its first status.
 inline constexpr ULONG UM_SHOW_STATUS = WM_USER + 50;
+
+// Sent by the main window to the schedule page once a task's result is in the loan and the view:
+// the page's summary follows the lines.
+inline constexpr ULONG UM_SCHEDULE_SHOWN = WM_USER + 88;

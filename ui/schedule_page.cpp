@@ -1,6 +1,7 @@
 #include "ui/schedule_page.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <cstring>
 #include <memory>
@@ -17,13 +18,18 @@
 #include "platform/gpi/gpi.h"
 #include "platform/help/help_manager.h"
 #include "platform/resource/resource_access.h"
+#include "platform/win/alarm.h"
+#include "platform/win/button.h"
 #include "platform/win/container.h"
 #include "platform/win/menu.h"
 #include "platform/win/message_box.h"
+#include "platform/win/notebook.h"
+#include "platform/win/pm_keyboard.h"
 #include "platform/win/pm_queue.h"
 #include "platform/win/pm_window.h"
 #include "platform/win/presentation_params.h"
 #include "platform/win/system_classes.h"
+#include "platform/win/win_styles.h"
 #include "resources/kavrod.h"
 #include "ui/app_context.h"
 #include "ui/edit_payments_dialog.h"
@@ -35,42 +41,86 @@
 #include "ui/notebook_pages.h"
 #include "ui/page_index.h"
 #include "ui/resource_text.h"
+#include "ui/schedule_summary.h"
 #include "ui/schedule_view.h"
 #include "ui/worker_tasks.h"
 
 namespace {
 
-constexpr int kColumnCount = 7;
+constexpr int kColumnCount = 11;
 constexpr LONG kTitleSize = 21;
 
 enum class ColumnWidth { kDate, kTitle, kAutomatic };
+// Which views show a column: the date and the payment number show in every one.
+enum class ColumnSet { kEvery, kPlanned, kOriginal };
 
 struct ColumnRow {
   ULONG title;
+  // The title beside the other schedule's columns, in the side-by-side view; 0: the same.
+  ULONG besideTitle;
   ULONG alignment;
   std::size_t offset;
   ColumnWidth width;
+  ColumnSet set;
 };
 
+// The planned columns come first, in the places they have always had; the original loan's
+// follow them and are hidden in the planned view.
 const ColumnRow kColumns[kColumnCount] = {
-    {IDS_COLUMN_DATE, CFA_CENTER, offsetof(ScheduleRecord, dateText), ColumnWidth::kDate},
-    {IDS_COLUMN_PAYMENT_NUMBER, CFA_CENTER, offsetof(ScheduleRecord, paymentNumberText),
-     ColumnWidth::kTitle},
-    {IDS_COLUMN_PAYMENT, CFA_RIGHT | CFA_FIGURE, offsetof(ScheduleRecord, columnTexts[0]),
-     ColumnWidth::kAutomatic},
-    {IDS_COLUMN_LATE_CHARGES, CFA_CENTER | CFA_FIGURE, offsetof(ScheduleRecord, columnTexts[1]),
-     ColumnWidth::kAutomatic},
-    {IDS_COLUMN_INTEREST, CFA_RIGHT | CFA_FIGURE, offsetof(ScheduleRecord, columnTexts[2]),
-     ColumnWidth::kAutomatic},
-    {IDS_COLUMN_SUM_OF_INTEREST, CFA_RIGHT | CFA_FIGURE, offsetof(ScheduleRecord, columnTexts[3]),
-     ColumnWidth::kAutomatic},
-    {IDS_COLUMN_BALANCE, CFA_RIGHT | CFA_FIGURE, offsetof(ScheduleRecord, columnTexts[4]),
-     ColumnWidth::kAutomatic},
+    {IDS_COLUMN_DATE, 0, CFA_CENTER, offsetof(ScheduleRecord, dateText), ColumnWidth::kDate,
+     ColumnSet::kEvery},
+    {IDS_COLUMN_PAYMENT_NUMBER, 0, CFA_CENTER, offsetof(ScheduleRecord, paymentNumberText),
+     ColumnWidth::kTitle, ColumnSet::kEvery},
+    {IDS_COLUMN_PAYMENT, 0, CFA_RIGHT | CFA_FIGURE, offsetof(ScheduleRecord, columnTexts[0]),
+     ColumnWidth::kAutomatic, ColumnSet::kPlanned},
+    {IDS_COLUMN_LATE_CHARGES, 0, CFA_CENTER | CFA_FIGURE, offsetof(ScheduleRecord, columnTexts[1]),
+     ColumnWidth::kAutomatic, ColumnSet::kPlanned},
+    {IDS_COLUMN_INTEREST, 0, CFA_RIGHT | CFA_FIGURE, offsetof(ScheduleRecord, columnTexts[2]),
+     ColumnWidth::kAutomatic, ColumnSet::kPlanned},
+    {IDS_COLUMN_SUM_OF_INTEREST, 0, CFA_RIGHT | CFA_FIGURE,
+     offsetof(ScheduleRecord, columnTexts[3]), ColumnWidth::kAutomatic, ColumnSet::kPlanned},
+    {IDS_COLUMN_BALANCE, 0, CFA_RIGHT | CFA_FIGURE, offsetof(ScheduleRecord, columnTexts[4]),
+     ColumnWidth::kAutomatic, ColumnSet::kPlanned},
+    {IDS_COLUMN_PAYMENT, IDS_COLUMN_ORIGINAL_PAYMENT, CFA_RIGHT | CFA_FIGURE,
+     offsetof(ScheduleRecord, originalTexts[0]), ColumnWidth::kAutomatic, ColumnSet::kOriginal},
+    {IDS_COLUMN_INTEREST, IDS_COLUMN_ORIGINAL_INTEREST, CFA_RIGHT | CFA_FIGURE,
+     offsetof(ScheduleRecord, originalTexts[1]), ColumnWidth::kAutomatic, ColumnSet::kOriginal},
+    {IDS_COLUMN_SUM_OF_INTEREST, IDS_COLUMN_ORIGINAL_INTEREST_SUM, CFA_RIGHT | CFA_FIGURE,
+     offsetof(ScheduleRecord, originalTexts[2]), ColumnWidth::kAutomatic, ColumnSet::kOriginal},
+    {IDS_COLUMN_BALANCE, IDS_COLUMN_ORIGINAL_BALANCE, CFA_RIGHT | CFA_FIGURE,
+     offsetof(ScheduleRecord, originalTexts[3]), ColumnWidth::kAutomatic, ColumnSet::kOriginal},
+};
+
+bool shows(ColumnSet set, ScheduleViewChoice view) {
+  switch (set) {
+    case ColumnSet::kEvery:
+      return true;
+    case ColumnSet::kPlanned:
+      return view != ScheduleViewChoice::kOriginal;
+    case ColumnSet::kOriginal:
+      return view != ScheduleViewChoice::kPlanned;
+  }
+  return true;
+}
+
+// The view's radio button, its text and the container's title in that view.
+struct ViewRow {
+  ScheduleViewChoice view;
+  USHORT id;
+  ULONG text;
+  ULONG containerTitle;
+};
+
+const ViewRow kViews[] = {
+    {ScheduleViewChoice::kPlanned, IDC_VIEW_PLANNED, IDS_VIEW_PLANNED, IDS_SCHEDULE_TITLE},
+    {ScheduleViewChoice::kOriginal, IDC_VIEW_ORIGINAL, IDS_VIEW_ORIGINAL, IDS_ORIGINAL_TITLE},
+    {ScheduleViewChoice::kBoth, IDC_VIEW_BOTH, IDS_VIEW_BOTH, IDS_SCHEDULE_BOTH_TITLE},
 };
 
 // The titles outlive the columns that point at them: the container keeps the addresses.
 struct ColumnTitles {
   char text[kColumnCount][kTitleSize] = {};
+  char beside[kColumnCount][kTitleSize] = {};
 };
 
 ColumnTitles& titles() {
@@ -101,7 +151,13 @@ struct SchedulePageState {
   LONG height = 0;
   LONG splitBarPosition = 0;
   LONG charWidth = kDefaultScheduleCharWidth;
+  LONG lineHeight = kDefaultScheduleLineHeight;
   HWND popupMenu = NULLHANDLE;
+  ScheduleViewChoice view = ScheduleViewChoice::kPlanned;
+  HWND viewButtons[std::size(kViews)] = {};
+  // The buttons' mnemonics, lower case (0 for none).
+  char mnemonics[std::size(kViews)] = {};
+  HWND summary = NULLHANDLE;
   // Not found by its id, which the popup menu, a child of the page too, shares.
   HWND container = NULLHANDLE;
 };
@@ -113,6 +169,8 @@ void queryCharWidth(AppContext& ctx, HWND cnr) {
   const bool read = ps && GpiQueryFontMetrics(ps, sizeof fm, &fm);
   if (ps) WinReleasePS(ps);
   pageState.charWidth = read && fm.lAveCharWidth > 0 ? fm.lAveCharWidth : kDefaultScheduleCharWidth;
+  pageState.lineHeight =
+      read && fm.lMaxBaselineExt > 0 ? fm.lMaxBaselineExt : kDefaultScheduleLineHeight;
   if (!read) reportFailedCall(ctx, "GpiQueryFontMetrics()", "");
 }
 
@@ -141,7 +199,10 @@ bool setUpColumns(AppContext& ctx, HWND cnr) {
     const ColumnRow& row = kColumns[k];
     char* title = titles().text[k];
     WinLoadString(ctx.anchorBlock, ctx.resourceModule, row.title, kTitleSize, title);
-    f->flData = CFA_STRING | CFA_SEPARATOR | CFA_HORZSEPARATOR | row.alignment;
+    WinLoadString(ctx.anchorBlock, ctx.resourceModule,
+                  row.besideTitle ? row.besideTitle : row.title, kTitleSize, titles().beside[k]);
+    f->flData = CFA_STRING | CFA_SEPARATOR | CFA_HORZSEPARATOR | row.alignment |
+                (shows(row.set, pageState.view) ? 0 : CFA_INVISIBLE);
     f->flTitle = CFA_CENTER | CFA_VCENTER;
     f->pTitleData = title;
     f->offStruct = static_cast<ULONG>(row.offset);
@@ -183,6 +244,112 @@ void setUpContainer(AppContext& ctx, HWND cnr) {
     reportFailedCall(ctx, "WinSendMsg()", "CM_SETFIGUREMARKS");
 }
 
+LONG columnWidthAt(HWND cnr, PFIELDINFO* cursor, USHORT cma) {
+  const MRESULT r = WinSendMsg(cnr, CM_QUERYDETAILFIELDINFO, *cursor, MPFROMSHORT(cma));
+  *cursor = (r && r != reinterpret_cast<MRESULT>(-1)) ? static_cast<PFIELDINFO>(r) : nullptr;
+  return *cursor ? static_cast<LONG>((*cursor)->cxWidth) : 0;
+}
+
+// ---- The choice of view and the summary -------------------------------------------------------
+
+const ViewRow& rowOf(ScheduleViewChoice view) {
+  for (const ViewRow& row : kViews)
+    if (row.view == view) return row;
+  return kViews[0];
+}
+
+char mnemonicIn(const std::string& text) {
+  const std::size_t at = text.find('~');
+  if (at == std::string::npos || at + 1 >= text.size()) return 0;
+  return static_cast<char>(std::tolower(static_cast<unsigned char>(text[at + 1])));
+}
+
+void showPageStatus(const AppContext& ctx, ULONG id) {
+  const std::string status = loadString(ctx.anchorBlock, ctx.resourceModule, id);
+  setPageStatus(ctx, PAGE_SCHEDULE, status.c_str());
+}
+
+// In the original loan's view the status says why payments are not edited there.
+void showViewStatus(const AppContext& ctx) {
+  if (pageState.view == ScheduleViewChoice::kOriginal)
+    showPageStatus(ctx, IDS_ORIGINAL_NOT_EDITED);
+  else
+    showPageStatus(ctx, ctx.scheduleViewCurrent ? IDS_ALL_VALUES_VALID : IDS_NEEDS_RECALCULATION);
+}
+
+// The columns of the view shown, the others hidden, titled for the view.
+void showViewColumns(AppContext& ctx) {
+  const HWND cnr = scheduleContainerOf(ctx);
+  const bool beside = pageState.view == ScheduleViewChoice::kBoth;
+  PFIELDINFO f = nullptr;
+  columnWidthAt(cnr, &f, CMA_FIRST);
+  for (int k = 0; f && k < kColumnCount; ++k, columnWidthAt(cnr, &f, CMA_NEXT)) {
+    const ColumnRow& row = kColumns[k];
+    f->flData = (f->flData & ~CFA_INVISIBLE) | (shows(row.set, pageState.view) ? 0 : CFA_INVISIBLE);
+    f->pTitleData = beside ? titles().beside[k] : titles().text[k];
+  }
+  if (!sendOk(cnr, CM_INVALIDATEDETAILFIELDINFO, nullptr, nullptr))
+    reportFailedCall(ctx, "WinSendMsg()", "CM_INVALIDATEDETAILFIELDINFO");
+  containerTitle() =
+      loadString(ctx.anchorBlock, ctx.resourceModule, rowOf(pageState.view).containerTitle);
+  CNRINFO info{};
+  info.cb = sizeof info;
+  info.pszCnrTitle = containerTitle().data();
+  if (!sendOk(cnr, CM_SETCNRINFO, &info, MPFROMLONG(CMA_CNRTITLE)))
+    reportFailedCall(ctx, "WinSendMsg()", "CM_SETCNRINFO(Title)");
+}
+
+void chooseView(AppContext& ctx, ScheduleViewChoice view) {
+  for (std::size_t k = 0; k < std::size(kViews); ++k)
+    WinSendMsg(pageState.viewButtons[k], BM_SETCHECK, MPFROMSHORT(kViews[k].view == view), nullptr);
+  if (view == pageState.view) return;
+  pageState.view = view;
+  showViewColumns(ctx);
+  showViewStatus(ctx);
+}
+
+// Alt with a view's mnemonic chooses that view, from the table as from its buttons.
+bool chooseViewByKey(AppContext& ctx, MPARAM mp1, MPARAM mp2) {
+  const USHORT fs = CHARMSG_FS(mp1);
+  if (!(fs & KC_ALT) || (fs & (KC_KEYUP | KC_CTRL)) || !(fs & KC_CHAR)) return false;
+  const USHORT ch = CHARMSG_CHR(mp2);
+  if (ch >= 128) return false;
+  const char key = static_cast<char>(std::tolower(ch));
+  for (std::size_t k = 0; k < std::size(kViews); ++k)
+    if (key && pageState.mnemonics[k] == key) {
+      WinSetFocus(HWND_DESKTOP, pageState.viewButtons[k]);
+      chooseView(ctx, kViews[k].view);
+      return true;
+    }
+  return false;
+}
+
+void showSummary(const AppContext& ctx) {
+  const std::string text = ScheduleSummaryText(ctx.anchorBlock, ctx.resourceModule,
+                                               ModuleFigureMarks(ctx), *ctx.documents.loan);
+  WinSetWindowText(pageState.summary, text.c_str());
+  // With nothing to say it is not there, for assistive technology neither.
+  WinShowWindow(pageState.summary, !text.empty());
+}
+
+void createViewControls(AppContext& ctx, HWND page) {
+  for (std::size_t k = 0; k < std::size(kViews); ++k) {
+    const std::string text = loadString(ctx.anchorBlock, ctx.resourceModule, kViews[k].text);
+    pageState.mnemonics[k] = mnemonicIn(text);
+    const ULONG group = k == 0 ? WS_GROUP : 0;
+    pageState.viewButtons[k] = WinCreateWindow(
+        page, WC_BUTTON, text.c_str(), WS_VISIBLE | WS_TABSTOP | group | BS_AUTORADIOBUTTON, 0, 0,
+        0, 0, page, HWND_BOTTOM, kViews[k].id, nullptr, nullptr);
+    setFont(pageState.viewButtons[k]);
+  }
+  // Its group ends the buttons'.
+  pageState.summary =
+      WinCreateWindow(page, WC_STATIC, "", WS_GROUP | SS_TEXT | DT_LEFT | DT_WORDBREAK, 0, 0, 0, 0,
+                      page, HWND_BOTTOM, IDC_SCHEDULE_SUMMARY, nullptr, nullptr);
+  setFont(pageState.summary);
+  WinSendMsg(pageState.viewButtons[0], BM_SETCHECK, MPFROMSHORT(TRUE), nullptr);
+}
+
 MRESULT createPage(HWND hwnd, AppContext* ctx) {
   if (!ctx) return MRFROMLONG(TRUE);
   WinSetWindowPtr(hwnd, 0, ctx);
@@ -195,13 +362,9 @@ MRESULT createPage(HWND hwnd, AppContext* ctx) {
   if (!cnr) return MRFROMLONG(TRUE);
   pageState.container = cnr;
   setUpContainer(*ctx, cnr);
+  createViewControls(*ctx, hwnd);
+  showSummary(*ctx);
   return nullptr;
-}
-
-LONG columnWidthAt(HWND cnr, PFIELDINFO* cursor, USHORT cma) {
-  const MRESULT r = WinSendMsg(cnr, CM_QUERYDETAILFIELDINFO, *cursor, MPFROMSHORT(cma));
-  *cursor = (r && r != reinterpret_cast<MRESULT>(-1)) ? static_cast<PFIELDINFO>(r) : nullptr;
-  return *cursor ? static_cast<LONG>((*cursor)->cxWidth) : 0;
 }
 
 void placeSplitBar(AppContext& ctx) {
@@ -220,11 +383,29 @@ void placeSplitBar(AppContext& ctx) {
     reportFailedCall(ctx, "WinSendMsg()", "CM_SETCNRINFO(Split Bar)");
 }
 
+// The choice of view in a row above the table, the summary below it in two lines' room; the
+// table takes the rest.
 void sizePage(AppContext& ctx, MPARAM mp2) {
   pageState.width = SHORT1FROMMP(mp2);
   pageState.height = SHORT2FROMMP(mp2);
-  WinSetWindowPos(scheduleContainerOf(ctx), NULLHANDLE, 0, 0, pageState.width, pageState.height,
-                  SWP_SIZE | SWP_MOVE | SWP_SHOW);
+  const LONG line = pageState.lineHeight;
+  const LONG choiceHeight = line + 8;
+  const LONG summaryHeight = 2 * line + 6;
+  const LONG tableHeight = std::max<LONG>(0, pageState.height - choiceHeight - summaryHeight);
+  LONG x = kPageMargin;
+  for (HWND button : pageState.viewButtons) {
+    char text[kLongTextSize] = {};
+    WinQueryWindowText(button, sizeof text, text);
+    const LONG width = titleColumnWidth(text, pageState.charWidth) + 2 * line;
+    WinSetWindowPos(button, NULLHANDLE, x, pageState.height - choiceHeight + 2, width, line + 4,
+                    SWP_SIZE | SWP_MOVE);
+    x += width + pageState.charWidth;
+  }
+  WinSetWindowPos(scheduleContainerOf(ctx), NULLHANDLE, 0, summaryHeight, pageState.width,
+                  tableHeight, SWP_SIZE | SWP_MOVE | SWP_SHOW);
+  WinSetWindowPos(pageState.summary, NULLHANDLE, kPageMargin, 2,
+                  std::max<LONG>(0, pageState.width - 2 * kPageMargin), summaryHeight - 4,
+                  SWP_SIZE | SWP_MOVE);
   placeSplitBar(ctx);
 }
 
@@ -309,11 +490,20 @@ void editAndPost(AppContext& ctx, HWND page, std::unique_ptr<PaymentEdit> edit, 
   if (!postWorkerTask(ctx, task, request)) delete request;
 }
 
+// The original loan is what the solve gives; its view edits nothing and says so.
+bool editsInThisView(const AppContext& ctx) {
+  if (pageState.view != ScheduleViewChoice::kOriginal) return true;
+  showPageStatus(ctx, IDS_ORIGINAL_NOT_EDITED);
+  WinAlarm(HWND_DESKTOP, WA_NOTE);
+  return false;
+}
+
 // Enter (or a double click) on a record: that payment's own edit, changed in place, and with
 // "every later one" given to the later payments too.
 void editEnteredLine(AppContext& ctx, HWND page, const NOTIFYRECORDENTER* entered) {
   // Enter on the empty area of the container carries no record and edits nothing.
   if (!entered || !entered->pRecord) return;
+  if (!editsInThisView(ctx)) return;
   const auto* record = reinterpret_cast<const ScheduleRecord*>(entered->pRecord);
   if (!record->line || record->line->kind != kPaymentLine) {
     noPaymentSelected(ctx);
@@ -355,11 +545,20 @@ void showPopupMenu(AppContext& ctx, HWND page) {
   if (!pageState.popupMenu)
     pageState.popupMenu = WinLoadMenu(page, ctx.resourceModule, MENU_SCHEDULE_POPUP);
   if (!pageState.popupMenu) return;
+  const bool edits = pageState.view != ScheduleViewChoice::kOriginal;
+  for (USHORT id : {IDM_EDIT, IDM_EDIT_ALL, IDM_RESET})
+    WinSendMsg(pageState.popupMenu, MM_SETITEMATTR, MPFROM2SHORT(id, TRUE),
+               MPFROM2SHORT(MIA_DISABLED, edits ? 0 : MIA_DISABLED));
   WinPopupMenu(HWND_DESKTOP, page, pageState.popupMenu, at.x, at.y, 0,
                PU_HCONSTRAIN | PU_VCONSTRAIN | PU_MOUSEBUTTON1 | PU_KEYBOARD);
 }
 
-MRESULT containerNotice(AppContext& ctx, HWND page, MPARAM mp1, MPARAM mp2) {
+MRESULT controlNotice(AppContext& ctx, HWND page, MPARAM mp1, MPARAM mp2) {
+  for (const ViewRow& row : kViews)
+    if (SHORT1FROMMP(mp1) == row.id) {
+      if (SHORT2FROMMP(mp1) == BN_CLICKED) chooseView(ctx, row.view);
+      return nullptr;
+    }
   if (SHORT1FROMMP(mp1) != ID_SCHEDULE_CONTAINER) return nullptr;
   switch (SHORT2FROMMP(mp1)) {
     case CN_ENTER:
@@ -384,6 +583,8 @@ void postSelectionTask(AppContext& ctx, ULONG task) {
 }
 
 void popupCommand(AppContext& ctx, HWND page, USHORT id) {
+  const bool edits = id == IDM_EDIT || id == IDM_EDIT_ALL || id == IDM_RESET;
+  if (edits && !editsInThisView(ctx)) return;
   switch (id) {
     case IDM_DESELECT:
       postSelectionTask(ctx, UM_DESELECT_ALL);
@@ -403,7 +604,18 @@ void popupCommand(AppContext& ctx, HWND page, USHORT id) {
   }
 }
 
+USHORT helpPanelFor(const AppContext& ctx, HWND focus) {
+  if (focus == scheduleContainerOf(ctx)) return HELP_SCHEDULE_PAGE;
+  for (HWND button : pageState.viewButtons)
+    if (focus == button) return HELP_SCHEDULE_VIEWS;
+  return HELP_SCHEDULE_POPUP;
+}
+
 }  // namespace
+
+ScheduleViewChoice shownScheduleView() {
+  return pageState.view;
+}
 
 LONG titleColumnWidth(const char* title, LONG charWidth) {
   const std::string_view text(title);
@@ -436,7 +648,14 @@ MRESULT SchedulePageProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       WinSetFocus(HWND_DESKTOP, scheduleContainerOf(*ctx));
       return nullptr;
     case WM_CONTROL:
-      return containerNotice(*ctx, hwnd, mp1, mp2);
+      return controlNotice(*ctx, hwnd, mp1, mp2);
+    case WM_CHAR:
+      if (chooseViewByKey(*ctx, mp1, mp2)) return MRFROMLONG(TRUE);
+      return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    case UM_SCHEDULE_SHOWN:
+      showSummary(*ctx);
+      if (pageState.view == ScheduleViewChoice::kOriginal) showViewStatus(*ctx);
+      return nullptr;
     case WM_COMMAND:
       // The documents are the worker's while a task is pending.
       if (!tasksPending(*ctx)) popupCommand(*ctx, hwnd, SHORT1FROMMP(mp1));
@@ -445,9 +664,7 @@ MRESULT SchedulePageProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       sendToHelp(hwnd, HM_SET_ACTIVE_WINDOW, MPFROMHWND(hwnd), MPFROMHWND(hwnd));
       return nullptr;
     case WM_HELP:
-      displayHelp(hwnd, WinQueryFocus(HWND_DESKTOP) == scheduleContainerOf(*ctx)
-                            ? HELP_SCHEDULE_PAGE
-                            : HELP_SCHEDULE_POPUP);
+      displayHelp(hwnd, helpPanelFor(*ctx, WinQueryFocus(HWND_DESKTOP)));
       return nullptr;
     default:
       return WinDefWindowProc(hwnd, msg, mp1, mp2);

@@ -1,6 +1,7 @@
-// The schedule page: the planned repayment as a detail-view container, one record per schedule
-// line (filled by the worker, see schedule_view.h), with the date and payment number columns in
-// a left pane of their own.
+// The schedule page: the schedule as a detail-view container, one record per schedule line
+// (filled by the worker, see schedule_view.h), with the date and payment number columns in a left
+// pane of their own; above it the choice of view, below it what the planned repayment changes
+// against the original loan.
 #pragma once
 
 #include "platform/win/pm_types.h"
@@ -11,6 +12,15 @@ inline constexpr PCSZ kSchedulePageClass = "SCHEDULE";
 // The container's font, and the character width used when its metrics cannot be read.
 inline constexpr const char* kScheduleFont = "8.Helv";
 inline constexpr LONG kDefaultScheduleCharWidth = 8;
+inline constexpr LONG kDefaultScheduleLineHeight = 16;
+// Room left and right of the choice of view and of the summary.
+inline constexpr LONG kPageMargin = 6;
+
+// The schedules the page shows, as the print formats have them: the planned repayment (where
+// payments are edited), the original loan, or both side by side, the original's columns after
+// the planned ones.
+enum class ScheduleViewChoice { kPlanned, kOriginal, kBoth };
+ScheduleViewChoice shownScheduleView();
 
 MRESULT SchedulePageProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 

@@ -53,6 +53,8 @@ void pointAtLine(ScheduleRecord& record, ScheduleLine& line) {
   record.paymentNumberText = line.paymentNumberText;
   for (int k = 0; k < 5; ++k)
     record.columnTexts[k] = line.columnText[kPlannedPayment + k];
+  for (int k = 0; k < 4; ++k)
+    record.originalTexts[k] = line.columnText[kOriginalPayment + k];
 }
 
 }  // namespace

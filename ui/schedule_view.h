@@ -26,7 +26,8 @@ struct ScheduleRecord {
   ScheduleLine* line;
   const char* dateText;
   const char* paymentNumberText;
-  const char* columnTexts[5];  // planned payment, late charge, interest, sum of interest, balance
+  const char* columnTexts[5];    // planned payment, late charge, interest, sum of interest, balance
+  const char* originalTexts[4];  // original payment, interest, sum of interest, balance
 };
 inline constexpr ULONG kScheduleRecordExtra = sizeof(ScheduleRecord) - sizeof(MINIRECORDCORE);
 

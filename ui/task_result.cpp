@@ -80,6 +80,8 @@ void applyTaskResult(AppContext& ctx, MPARAM param) {
   if (r.deselect) deselectAllRecords(ctx);
   updateView(ctx, r);
   if (r.showStatus) showStatus(ctx);
+  if (const HWND schedule = ctx.windows->pageWindows[PAGE_SCHEDULE])
+    WinSendMsg(schedule, UM_SCHEDULE_SHOWN, nullptr, nullptr);
   // The chart on top draws the loan it now has.
   if (r.loan && ctx.windows->currentPageIndex == PAGE_CHART && ctx.windows->pageWindows[PAGE_CHART])
     WinSendMsg(ctx.windows->pageWindows[PAGE_CHART], UM_RELOAD, nullptr, nullptr);

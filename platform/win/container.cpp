@@ -298,8 +298,7 @@ MRESULT containerProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       return MRFROMLONG(static_cast<ULONG>(c->fields.order().size()));
     }
     case CM_INVALIDATEDETAILFIELDINFO:
-      c->model().columnsChanged();
-      c->applyColumns();
+      c->columnsChanged();
       return MRFROMLONG(TRUE);
     case CM_QUERYDETAILFIELDINFO:
       return queryField(*c, static_cast<PFIELDINFO>(mp1), SHORT1FROMMP(mp2));

@@ -140,7 +140,14 @@ bool FieldStore::insert(PFIELDINFO first, ULONG count, PFIELDINFO after) {
     ++at;
   }
   order_.insert(at, chain.begin(), chain.end());
+  refreshShown();
   return true;
+}
+
+void FieldStore::refreshShown() {
+  shown_.clear();
+  for (PFIELDINFO f : order_)
+    if (!(f->flData & CFA_INVISIBLE)) shown_.push_back(f);
 }
 
 bool FieldStore::contains(PFIELDINFO f) const {

@@ -59,10 +59,16 @@ class FieldStore {
   bool insert(PFIELDINFO first, ULONG count, PFIELDINFO after);
   bool contains(PFIELDINFO f) const;
   const std::vector<PFIELDINFO>& order() const { return order_; }
+  // The columns that show, in order: those without CFA_INVISIBLE when they were inserted or last
+  // invalidated. A column left out is no part of the view, nor of what assistive technology
+  // reads of it.
+  const std::vector<PFIELDINFO>& shown() const { return shown_; }
+  void refreshShown();
 
  private:
   std::unordered_set<PFIELDINFO> allocated_;
   std::vector<PFIELDINFO> order_;
+  std::vector<PFIELDINFO> shown_;
 };
 
 // The marks a CFA_FIGURE column shows for the point and the comma of its texts.

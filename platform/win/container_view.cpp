@@ -171,7 +171,7 @@ int RecordModel::rowCount(const QModelIndex& parent) const {
 }
 
 int RecordModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(fields_.order().size());
+  return parent.isValid() ? 0 : static_cast<int>(fields_.shown().size());
 }
 
 QVariant RecordModel::data(const QModelIndex& index, int role) const {
@@ -187,7 +187,7 @@ const FigureMarks* RecordModel::figureMarks(const FIELDINFO& f) const {
 }
 
 const FigureMarks* RecordModel::figureMarks(int column) const {
-  return figureMarks(*fields_.order()[static_cast<std::size_t>(column)]);
+  return figureMarks(*fields_.shown()[static_cast<std::size_t>(column)]);
 }
 
 QString RecordModel::shownText(const char* text, const FIELDINFO& f) const {
@@ -200,29 +200,29 @@ QString RecordModel::shownText(const char* text, const FIELDINFO& f) const {
 }
 
 QString RecordModel::shownText(const char* text, int column) const {
-  return shownText(text, *fields_.order()[static_cast<std::size_t>(column)]);
+  return shownText(text, *fields_.shown()[static_cast<std::size_t>(column)]);
 }
 
 const char* RecordModel::cellText(int row, int column) const {
   if (textsHeld_) return nullptr;
   if (row < 0 || row >= records_.size() || column < 0 || column >= columnCount({})) return nullptr;
-  const FIELDINFO& f = *fields_.order()[static_cast<std::size_t>(column)];
+  const FIELDINFO& f = *fields_.shown()[static_cast<std::size_t>(column)];
   if (!(f.flData & CFA_STRING)) return nullptr;
   const PMINIRECORDCORE r = records_.at(row);
   return columnText(r, records_.sizeOf(r), f);
 }
 
 Qt::Alignment RecordModel::cellAlignment(int column) const {
-  return alignmentOf(fields_.order()[static_cast<std::size_t>(column)]->flData);
+  return alignmentOf(fields_.shown()[static_cast<std::size_t>(column)]->flData);
 }
 
 bool RecordModel::separatorAfter(int column) const {
-  return fields_.order()[static_cast<std::size_t>(column)]->flData & CFA_SEPARATOR;
+  return fields_.shown()[static_cast<std::size_t>(column)]->flData & CFA_SEPARATOR;
 }
 
 QVariant RecordModel::headerData(int section, Qt::Orientation o, int role) const {
   if (o != Qt::Horizontal || section < 0 || section >= columnCount({})) return {};
-  const FIELDINFO& f = *fields_.order()[static_cast<std::size_t>(section)];
+  const FIELDINFO& f = *fields_.shown()[static_cast<std::size_t>(section)];
   if (role == Qt::TextAlignmentRole) return QVariant::fromValue(alignmentOf(f.flTitle));
   if (role != Qt::DisplayRole || !f.pTitleData) return {};
   return QString::fromUtf8(static_cast<const char*>(f.pTitleData));
@@ -237,11 +237,6 @@ void RecordModel::reset(std::function<void()> change) {
 void RecordModel::textsChanged(int firstRow, int lastRow) {
   if (lastRow < firstRow || columnCount({}) == 0) return;
   emit dataChanged(index(firstRow, 0), index(lastRow, columnCount({}) - 1), {Qt::DisplayRole});
-}
-
-void RecordModel::columnsChanged() {
-  beginResetModel();
-  endResetModel();
 }
 
 DetailView::DetailView(const RecordModel& model, int& anchor, QWidget* parent)
@@ -476,6 +471,21 @@ void ContainerPeer::enabledChanged(bool enabled) {
   }
 }
 
+void ContainerPeer::columnsChanged() {
+  const QModelIndex cursor = left_->selectionModel()->currentIndex();
+  const int row = cursor.isValid() ? cursor.row() : -1;
+  model_.reset([this] { fields.refreshShown(); });
+  // The records keep their emphasis through a change of columns, and the view shows it again.
+  for (int i = 0; i < records.size(); ++i)
+    if (records.at(i)->flRecordAttr & CRA_SELECTED) showSelected(i, true);
+  if (row >= 0 && row < records.size()) {
+    syncing_ = true;
+    left_->selectionModel()->setCurrentIndex(model_.index(row, 0), QItemSelectionModel::NoUpdate);
+    syncing_ = false;
+  }
+  applyColumns();
+}
+
 void ContainerPeer::showSelected(int row, bool on) {
   syncing_ = true;
   left_->selectionModel()->select(
@@ -522,7 +532,7 @@ int ContainerPeer::automaticWidth(const FIELDINFO& f, const QFontMetrics& fm) co
 }
 
 void ContainerPeer::fitAutomaticColumns() {
-  const auto& order = fields.order();
+  const auto& order = fields.shown();
   const QFontMetrics fm(widget()->font());
   for (std::size_t i = 0; i < order.size(); ++i) {
     if (order[i]->cxWidth) continue;
@@ -534,23 +544,30 @@ void ContainerPeer::fitAutomaticColumns() {
   }
 }
 
+// The left pane ends with the last shown column at or before the one CMA_PFIELDINFOLAST named.
+int ContainerPeer::lastLeftColumn() const {
+  int lastLeft = -1, shown = 0;
+  for (PFIELDINFO f : fields.order()) {
+    if (!(f->flData & CFA_INVISIBLE)) ++shown;
+    if (f == info.pFieldInfoLast) lastLeft = shown - 1;
+  }
+  return lastLeft;
+}
+
 void ContainerPeer::applyColumns() {
-  const auto& order = fields.order();
-  int lastLeft = -1;
-  for (std::size_t i = 0; i < order.size(); ++i)
-    if (order[i] == info.pFieldInfoLast) lastLeft = static_cast<int>(i);
+  const auto& order = fields.shown();
+  const int lastLeft = lastLeftColumn();
   const QFontMetrics fm(widget()->font());
   int leftWidth = 0;
   for (std::size_t i = 0; i < order.size(); ++i) {
     const FIELDINFO& f = *order[i];
     const int col = static_cast<int>(i);
     const int width = f.cxWidth ? static_cast<int>(f.cxWidth) : automaticWidth(f, fm);
-    const bool invisible = f.flData & CFA_INVISIBLE;
-    left_->setColumnHidden(col, invisible || col > lastLeft);
-    right_->setColumnHidden(col, invisible || col <= lastLeft);
+    left_->setColumnHidden(col, col > lastLeft);
+    right_->setColumnHidden(col, col <= lastLeft);
     left_->setColumnWidth(col, width);
     right_->setColumnWidth(col, width);
-    if (col <= lastLeft && !invisible) leftWidth += width;
+    if (col <= lastLeft) leftWidth += width;
   }
   for (DetailView* v : {left_, right_}) {
     v->verticalHeader()->setDefaultSectionSize(fm.height() + 4);

@@ -30,7 +30,6 @@ class RecordModel : public QAbstractTableModel {
   void inserted() { endInsertRows(); }
   void reset(std::function<void()> change);
   void textsChanged(int firstRow, int lastRow);
-  void columnsChanged();
 
   // The record's text for a cell, in place; null when the column shows no string, and for every
   // cell while the texts are held back.
@@ -107,6 +106,9 @@ class ContainerPeer : public QtPeer {
   // Lays out the title, the columns of both panes and the split bar from `info` and `fields`.
   void applyInfo();
   void applyColumns();
+  // CM_INVALIDATEDETAILFIELDINFO: the columns' attributes read again (which of them show), the
+  // records' selection and the cursor kept.
+  void columnsChanged();
   // Columns without a width of their own follow the texts they now show; the split bar stays.
   void fitAutomaticColumns();
   // Selection emphasis as the view shows it.
@@ -117,6 +119,7 @@ class ContainerPeer : public QtPeer {
  private:
   void watchView(QTableView* v);
   int titleWidth(const QString& title) const;
+  int lastLeftColumn() const;
   int automaticWidth(const FIELDINFO& f, const QFontMetrics& fm) const;
   void selectionChanged(const QItemSelection& on, const QItemSelection& off);
 

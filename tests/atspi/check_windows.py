@@ -20,7 +20,9 @@ from gi.repository import GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
 from expected_windows import (COMPOUNDING_ITEMS, DIALOG_CHILDREN, DIALOG_NAMES,  # noqa: E402
-                              NOTEBOOK_TABS, SCHEDULE_COLUMNS)
+                              NOTEBOOK_TABS, SCHEDULE_COLUMNS,
+                              SCHEDULE_VIEWS, SCHEDULE_ORIGINAL_COLUMNS, SCHEDULE_BOTH_COLUMNS,
+                              SCHEDULE_UNEDITED)
 
 failures = []
 
@@ -361,6 +363,38 @@ def read_schedule(where, tab, status):
     if lines[0].get("Balance") != "10,000.00" or lines[1].get("Pmt No") != "1" or \
             lines[1].get("Payment") != "888.49":
         fail(where, f"the schedule's first lines read {lines}")
+    read_schedule_views(where, page)
+
+
+def table_headers(page):
+    tables = [a for a in walk(page) if a.getRole() == pyatspi.ROLE_TABLE and
+              a.getState().contains(pyatspi.STATE_SHOWING)]
+    if not tables:
+        return None
+    return [c.name for c in children(tables[-1]) if c.getRole() == pyatspi.ROLE_TABLE_COLUMN_HEADER]
+
+
+def read_schedule_views(where, page):
+    """The choice of view reads as radio buttons named by their texts; pressing one shows its
+    columns, and the summary under the table reads as its text."""
+    everything = list(walk(page))
+    radios = {a.name: a for a in everything if a.getRole() == pyatspi.ROLE_RADIO_BUTTON}
+    if sorted(radios) != sorted(SCHEDULE_VIEWS):
+        fail(where, f"the schedule page's views read {sorted(radios)}")
+        return
+    labels = [a.name for a in everything if a.getRole() == pyatspi.ROLE_LABEL]
+    if SCHEDULE_UNEDITED not in labels:
+        fail(where, f"no summary reads {SCHEDULE_UNEDITED!r} among {labels}")
+    for view, columns in [("Both", SCHEDULE_BOTH_COLUMNS),
+                          ("Original Loan", SCHEDULE_ORIGINAL_COLUMNS),
+                          ("Planned Repayment", SCHEDULE_COLUMNS)]:
+        do_action(radios[view], "Press")
+        wait_until(lambda: radios[view].getState().contains(pyatspi.STATE_CHECKED))
+        wait_until(lambda: table_headers(page) == columns)
+        if not radios[view].getState().contains(pyatspi.STATE_CHECKED):
+            fail(where, f"pressing {view!r} did not check it")
+        if table_headers(page) != columns:
+            fail(where, f"the {view!r} view's columns read {table_headers(page)}")
 
 
 def check_page_turn(where, tabs):

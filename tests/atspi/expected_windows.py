@@ -272,6 +272,15 @@ NOTEBOOK_TABS = ["Welcome", "Calculator", "Settings", "Schedule", "Chart", "Work
 SCHEDULE_COLUMNS = ["Date", "Pmt No", "Payment", "Late Chgs", "Interest", "Sum of Interest",
                     "Balance"]
 
+# The schedule page's choice of view, and the table's columns in the original loan's view and
+# side by side.
+SCHEDULE_VIEWS = ["Planned Repayment", "Original Loan", "Both"]
+SCHEDULE_ORIGINAL_COLUMNS = ["Date", "Pmt No", "Payment", "Interest", "Sum of Interest", "Balance"]
+SCHEDULE_BOTH_COLUMNS = SCHEDULE_COLUMNS + ["Orig. Payment", "Orig. Interest", "Orig. Sum of Int.",
+                                            "Orig. Balance"]
+# The summary under the table while no payment is edited.
+SCHEDULE_UNEDITED = "No payment is edited: the planned repayment is the original loan."
+
 # The settings page's drop-down list of compounding methods, with its items.
 COMPOUNDING_ITEMS = ["Daily", "Weekly", "Bi-Weekly", "Semi Monthly", "Monthly", "Quarterly",
                      "Semi Annually", "Annually"]

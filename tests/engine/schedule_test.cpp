@@ -557,3 +557,54 @@ TEST(Edits, PlannedRepaymentOnTheLinesOfAnEarlyPayoff) {
     }
   }
 }
+
+// The total line says what each schedule paid: the sum of its payments, which is the amount,
+// the interest and the late charges; a rebuild after edits keeps it with the planned payments.
+TEST(BuildSchedules, TotalLineShowsWhatEachSchedulePaid) {
+  struct Case {
+    const char* name;
+    std::function<void(Loan&)> edit;
+    const char* originalPaid;
+    const char* plannedPaid;
+  };
+  const Case cases[] = {
+      {"no edits", [](Loan&) {}, "10,661.85", "10,661.85"},
+      {"doubled payment and a late charge",
+       [](Loan& loan) {
+         addEdit(loan, 3, kEditPaymentX2);
+         addEdit(loan, 5, kEditPaymentX1, 15);
+       },
+       "10,661.85", "10,595.36"},
+      {"a smaller entered payment", [](Loan& loan) { addEdit(loan, 2, kEditEnteredValue, 0, 100); },
+       nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    Loan loan = workedLoan();
+    ASSERT_TRUE(buildSchedules(loan)) << c.name;
+    c.edit(loan);
+    ASSERT_TRUE(rebuildRepayment(loan)) << c.name;
+    double original = 0, planned = 0, late = 0;
+    for (const ScheduleLine* line : linesOf(loan)) {
+      if (line->kind != kPaymentLine) continue;
+      original += line->column[kOriginalPayment];
+      planned += line->column[kPlannedPayment];
+      late += line->column[kPlannedLateCharge];
+    }
+    const ScheduleLine& total = *loan.lines.last;
+    ASSERT_EQ(total.kind, kTotalLine) << c.name;
+    EXPECT_NEAR(total.column[kOriginalPayment], original, 1e-6) << c.name;
+    EXPECT_NEAR(total.column[kPlannedPayment], planned, 1e-6) << c.name;
+    EXPECT_NEAR(total.column[kOriginalPayment], loan.amount + total.column[kOriginalInterestSum],
+                0.005)
+        << c.name;
+    EXPECT_NEAR(total.column[kPlannedPayment],
+                loan.amount + total.column[kPlannedInterestSum] + late, 0.005)
+        << c.name;
+    if (c.originalPaid) {
+      EXPECT_STREQ(total.columnText[kOriginalPayment], c.originalPaid) << c.name;
+    }
+    if (c.plannedPaid) {
+      EXPECT_STREQ(total.columnText[kPlannedPayment], c.plannedPaid) << c.name;
+    }
+  }
+}

@@ -712,7 +712,7 @@ class WorkedLoanEdits : public CalculatorPage {
       case kYearLine:
         return {2};
       case kTotalLine:
-        return {3};
+        return {0, 3};
       default:
         return {};
     }

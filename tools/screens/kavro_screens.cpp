@@ -17,6 +17,7 @@
 #include "platform/win/message_box.h"
 #include "platform/win/pm_queue.h"
 #include "platform/win/pm_window.h"
+#include "resources/kavrod.h"
 #include "screen_options.h"
 #include "screen_session.h"
 #include "ui/app_context.h"
@@ -76,6 +77,11 @@ class PictureRun {
     EditPaymentsAnswerer answerer;
     if (!editWorkedSchedule(session_, answerer, problem)) return fail(problem);
     written = save("schedule-edited") && written;
+    if (!showScheduleView(session_, IDC_VIEW_BOTH, problem)) return fail(problem);
+    written = save("schedule-both") && written;
+    if (!showScheduleView(session_, IDC_VIEW_ORIGINAL, problem)) return fail(problem);
+    written = save("schedule-original") && written;
+    if (!showScheduleView(session_, IDC_VIEW_PLANNED, problem)) return fail(problem);
     if (!addWorkedExtraPayments(session_, answerer, problem)) return fail(problem);
     return save("schedule-extra") && written;
   }

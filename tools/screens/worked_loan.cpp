@@ -12,6 +12,7 @@
 #include "schedule_steps.h"
 #include "screen_session.h"
 #include "ui/app_context.h"
+#include "ui/figure_marks.h"
 #include "ui/page_index.h"
 #include "ui/schedule_page.h"
 
@@ -66,7 +67,27 @@ bool editWorkedSchedule(ScreenSession& session, EditPaymentsAnswerer& answerer,
       !editPayment(session, answerer, 5, {IDC_PAYMENT_X1, "15"}, problem))
     return false;
   const HWND cnr = scheduleContainerOf(session.context());
-  return showsColumn(cnr, 3, 0, "1,776.98", problem) && showsColumn(cnr, 5, 1, "15.00", problem);
+  if (!showsColumn(cnr, 3, 0, "1,776.98", problem) || !showsColumn(cnr, 5, 1, "15.00", problem))
+    return false;
+  // Paid off with payment 11 instead of 12, for 580.36 of interest instead of 661.85.
+  const std::string summary =
+      ScreenSession::textOf(WinWindowFromID(session.page(PAGE_SCHEDULE), IDC_SCHEDULE_SUMMARY));
+  const std::string saved = LocalFigureText("81.49", ModuleFigureMarks(session.context()));
+  if (summary.find("12/01/1996") != std::string::npos && summary.find(saved) != std::string::npos)
+    return true;
+  problem = "the summary reads \"" + summary + "\", without the payoff 12/01/1996 and " + saved;
+  return false;
+}
+
+bool showScheduleView(ScreenSession& session, USHORT button, std::string& problem) {
+  session.click(WinWindowFromID(session.page(PAGE_SCHEDULE), button));
+  session.settle();
+  const ScheduleViewChoice wanted = button == IDC_VIEW_BOTH       ? ScheduleViewChoice::kBoth
+                                    : button == IDC_VIEW_ORIGINAL ? ScheduleViewChoice::kOriginal
+                                                                  : ScheduleViewChoice::kPlanned;
+  if (shownScheduleView() == wanted) return true;
+  problem = "the view's button " + std::to_string(button) + " did not choose its view";
+  return false;
 }
 
 bool addWorkedExtraPayments(ScreenSession& session, EditPaymentsAnswerer& answerer,

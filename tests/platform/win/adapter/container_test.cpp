@@ -436,6 +436,63 @@ TEST_F(Container, AssistiveTechnologyReadsTheDetailViewAsATable) {
   EXPECT_EQ(table->cellAt(1, 2)->text(QAccessible::Name).toStdString(), "1,234.56");
 }
 
+// A column with CFA_INVISIBLE is no part of the view: neither pane nor assistive technology shows
+// it. Changing the attribute and invalidating the columns shows it again where it stands, and the
+// records keep their selection and the cursor through the change.
+TEST_F(Container, InvisibleColumnsAreLeftOutAndComeBackWithTheirSelection) {
+  auto* first = fill(3);
+  const auto column = [&](int k) {
+    PFIELDINFO f = static_cast<PFIELDINFO>(
+        WinSendMsg(cnr, CM_QUERYDETAILFIELDINFO, nullptr, MPFROMSHORT(CMA_FIRST)));
+    for (int i = 0; i < k && f; ++i)
+      f = static_cast<PFIELDINFO>(
+          WinSendMsg(cnr, CM_QUERYDETAILFIELDINFO, f, MPFROMSHORT(CMA_NEXT)));
+    return f;
+  };
+  const auto setInvisible = [&](std::initializer_list<int> columns, bool invisible) {
+    for (int k : columns) {
+      PFIELDINFO f = column(k);
+      f->flData = invisible ? (f->flData | CFA_INVISIBLE) : (f->flData & ~CFA_INVISIBLE);
+    }
+    ASSERT_TRUE(LONGFROMMR(WinSendMsg(cnr, CM_INVALIDATEDETAILFIELDINFO, nullptr, nullptr)));
+  };
+  const auto titles = [&] {
+    std::vector<std::string> out;
+    auto* table = QAccessible::queryAccessibleInterface(rightPane())->tableInterface();
+    for (int c = 0; c < table->columnCount(); ++c)
+      out.push_back(table->cellAt(0, c)
+                        ->tableCellInterface()
+                        ->columnHeaderCells()
+                        .front()
+                        ->text(QAccessible::Name)
+                        .toStdString());
+    return out;
+  };
+  auto* second = reinterpret_cast<ScheduleRecord*>(first->core.preccNextRecord);
+  WinSendMsg(cnr, CM_SETRECORDEMPHASIS, second, MPFROM2SHORT(TRUE, CRA_SELECTED));
+  rightPane()->selectionModel()->setCurrentIndex(rightPane()->model()->index(1, 2),
+                                                 QItemSelectionModel::NoUpdate);
+
+  setInvisible({3, 4}, true);
+  EXPECT_EQ(titles(),
+            (std::vector<std::string>{"Date", "Pmt No", "Payment", "Sum of Interest", "Balance"}));
+  EXPECT_EQ(shown(1, 3).toStdString(), "r1c5");
+  EXPECT_FALSE(pane("leftPane")->isColumnHidden(1)) << "the left pane still ends with Pmt No";
+  EXPECT_TRUE(rightPane()->isColumnHidden(1));
+  EXPECT_FALSE(rightPane()->isColumnHidden(2));
+  EXPECT_TRUE(rightPane()->selectionModel()->isRowSelected(1));
+
+  setInvisible({3, 4}, false);
+  EXPECT_EQ(titles().size(), 7u);
+  EXPECT_EQ(shown(1, 4).toStdString(), "r1c4");
+  EXPECT_TRUE(rightPane()->selectionModel()->isRowSelected(1)) << "the selection shows again";
+  EXPECT_FALSE(rightPane()->selectionModel()->isRowSelected(0));
+  EXPECT_EQ(rightPane()->selectionModel()->currentIndex().row(), 1) << "the cursor stays";
+  EXPECT_EQ(
+      WinSendMsg(cnr, CM_QUERYRECORDEMPHASIS, recordOrder(CMA_FIRST), MPFROMSHORT(CRA_SELECTED)),
+      static_cast<MRESULT>(second));
+}
+
 }  // namespace
 
 namespace {
