@@ -34,8 +34,6 @@ struct AppContext {
 
   HAB anchorBlock = NULLHANDLE;
   HMODULE resourceModule = NULLHANDLE;
-  // The schedule container matches the loan. A task takes it with it when it is posted.
-  bool scheduleViewCurrent = false;
 
   std::unique_ptr<Profile> profile;
   // The program's own print device (the printer page's queues and job properties) and the

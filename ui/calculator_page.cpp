@@ -27,6 +27,7 @@
 #include "ui/internal_messages.h"
 #include "ui/notebook_pages.h"
 #include "ui/resource_text.h"
+#include "ui/schedule_view.h"
 #include "ui/shown_text.h"
 #include "ui/worker_tasks.h"
 
@@ -390,7 +391,7 @@ void showSolved(HWND dlg, AppContext& ctx, USHORT figureId, double figure) {
   showFigure(dlg, IDC_INTEREST, 0.0, kAmountDecimals);
   showFigure(dlg, IDC_BALLOON, loan.balloon, kAmountDecimals);
   updateStatus(dlg, ctx);
-  ctx.scheduleViewCurrent = false;
+  scheduleViewOutdated(ctx);
 }
 
 ULONG figureSolveFailure(const Loan& loan, FigureSolve outcome, bool rate) {
@@ -467,7 +468,7 @@ void command(HWND dlg, AppContext& ctx, USHORT id) {
       loan.resetFirstPaymentDate();
       showDates(dlg, loan);
       updateStatus(dlg, ctx);
-      ctx.scheduleViewCurrent = false;
+      scheduleViewOutdated(ctx);
       break;
     default:
       break;

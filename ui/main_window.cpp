@@ -173,19 +173,19 @@ void showSchedule(AppContext& ctx) {
   const ULONG page = ctx.windows->currentPageIndex;
   Loan& loan = *ctx.documents.loan;
   if (loan.complete && loan.needsRecalculation()) {
-    ctx.scheduleViewCurrent = false;
+    scheduleViewOutdated(ctx);
     recalculate(loan);
     WinSendMsg(ctx.windows->pageWindows[PAGE_CALCULATOR], UM_RELOAD, nullptr, nullptr);
   }
-  const ULONG task = scheduleTaskFor(loan, ctx.scheduleViewCurrent);
+  const ULONG task = scheduleTaskFor(loan, scheduleViewCurrent(ctx));
   if (task) {
-    ctx.scheduleViewCurrent = false;
+    scheduleViewOutdated(ctx);
     setStatusText(ctx, page, IDS_NEEDS_RECALCULATION);
     postWorkerTask(ctx, task);
     return;
   }
   setStatusText(ctx, page,
-                ctx.scheduleViewCurrent ? IDS_ALL_VALUES_VALID : IDS_NEEDS_RECALCULATION);
+                scheduleViewCurrent(ctx) ? IDS_ALL_VALUES_VALID : IDS_NEEDS_RECALCULATION);
   if (page == PAGE_CHART) WinSendMsg(pageWindow(ctx, page), UM_RELOAD, nullptr, nullptr);
 }
 
@@ -299,7 +299,7 @@ void fileNew(AppContext& ctx) {
   emptyViewFromInterface(ctx);
   ctx.documents.loan->reset();
   ctx.profile->ClearSettingsName();
-  ctx.scheduleViewCurrent = false;
+  scheduleViewOutdated(ctx);
   for (ULONG page : {PAGE_CALCULATOR, PAGE_SETTINGS})
     WinPostMsg(pageWindow(ctx, page), UM_RELOAD, nullptr, nullptr);
   // A worksheet page clears its worksheet, so a page not made yet is made for it.

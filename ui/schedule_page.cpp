@@ -274,7 +274,7 @@ void showViewStatus(const AppContext& ctx) {
   if (pageState.view == ScheduleViewChoice::kOriginal)
     showPageStatus(ctx, IDS_ORIGINAL_NOT_EDITED);
   else
-    showPageStatus(ctx, ctx.scheduleViewCurrent ? IDS_ALL_VALUES_VALID : IDS_NEEDS_RECALCULATION);
+    showPageStatus(ctx, scheduleViewCurrent(ctx) ? IDS_ALL_VALUES_VALID : IDS_NEEDS_RECALCULATION);
 }
 
 // The columns of the view shown, the others hidden, titled for the view.

@@ -12,6 +12,9 @@
 
 namespace {
 
+// The container whose records match the loan (window thread only); none when they do not.
+HWND currentContainer = NULLHANDLE;
+
 void invalidateAllRecords(const AppContext& ctx) {
   WinSendMsg(scheduleContainerOf(ctx), CM_INVALIDATERECORD, nullptr,
              MPFROM2SHORT(0, CMA_NOREPOSITION | CMA_TEXTCHANGED));
@@ -59,6 +62,18 @@ void pointAtLine(ScheduleRecord& record, ScheduleLine& line) {
 
 }  // namespace
 
+bool scheduleViewCurrent(const AppContext& ctx) {
+  return currentContainer != NULLHANDLE && currentContainer == scheduleContainerOf(ctx);
+}
+
+void setScheduleViewCurrent(const AppContext& ctx, bool current) {
+  currentContainer = current ? scheduleContainerOf(ctx) : NULLHANDLE;
+}
+
+void scheduleViewOutdated(const AppContext& ctx) {
+  setScheduleViewCurrent(ctx, false);
+}
+
 void removeScheduleRecords(const AppContext& ctx) {
   WinSendMsg(scheduleContainerOf(ctx), CM_REMOVERECORD, nullptr, MPFROM2SHORT(0, CMA_FREE));
   invalidateAllRecords(ctx);
@@ -66,7 +81,7 @@ void removeScheduleRecords(const AppContext& ctx) {
 
 void emptyScheduleView(AppContext& ctx) {
   removeScheduleRecords(ctx);
-  ctx.scheduleViewCurrent = true;
+  setScheduleViewCurrent(ctx, true);
 }
 
 void fillScheduleView(AppContext& ctx) {
@@ -91,7 +106,7 @@ void fillScheduleView(AppContext& ctx) {
   RECORDINSERT insert{sizeof insert, recordOrder(CMA_END), nullptr, TRUE, CMA_TOP, filled};
   if (LONGFROMMR(WinSendMsg(scheduleContainerOf(ctx), CM_INSERTRECORD, first, &insert)) == 0)
     reportFailedCall(ctx, "WinSendMsg()", "CM_INSERTRECORD");
-  ctx.scheduleViewCurrent = true;
+  setScheduleViewCurrent(ctx, true);
   invalidateAllRecords(ctx);
 }
 
@@ -114,7 +129,7 @@ bool repointScheduleView(const AppContext& ctx) {
 void refreshScheduleView(AppContext& ctx) {
   // Records for other lines than the loan holds would show texts that are gone: refill then.
   if (!repointScheduleView(ctx)) fillScheduleView(ctx);
-  ctx.scheduleViewCurrent = true;
+  setScheduleViewCurrent(ctx, true);
 }
 
 void deselectAllRecords(const AppContext& ctx) {

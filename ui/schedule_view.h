@@ -31,6 +31,16 @@ struct ScheduleRecord {
 };
 inline constexpr ULONG kScheduleRecordExtra = sizeof(ScheduleRecord) - sizeof(MINIRECORDCORE);
 
+// Whether the records match the loan's lines, so that a task that shows the schedule need not
+// fill or refresh them. Kept with the container it is true of: a container made anew (a new
+// program's schedule page) starts outdated, as does a program whose page is not made yet.
+bool scheduleViewCurrent(const AppContext& ctx);
+// As a task leaves the view (ui/task_result.h), and as the functions below leave it.
+void setScheduleViewCurrent(const AppContext& ctx, bool current);
+// The loan changed, or a task is about to rebuild it: the records no longer match it, and the
+// next task that shows the schedule fills or refreshes them.
+void scheduleViewOutdated(const AppContext& ctx);
+
 // Every record removed and freed.
 void removeScheduleRecords(const AppContext& ctx);
 // ... and the view then matches the (empty) loan.

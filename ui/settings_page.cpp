@@ -28,6 +28,7 @@
 #include "ui/internal_messages.h"
 #include "ui/profile_problem.h"
 #include "ui/resource_text.h"
+#include "ui/schedule_view.h"
 #include "ui/settings_write.h"
 
 namespace {
@@ -150,40 +151,40 @@ bool applyChoice(AppContext& ctx, USHORT id, SHORT value) {
   switch (id) {
     case IDC_ROUNDING:
       if (code == loan.rounding) return false;
-      ctx.scheduleViewCurrent = false;
+      scheduleViewOutdated(ctx);
       loan.setRounding(static_cast<Rounding>(code));
       break;
     case IDC_COMPOUNDING:
       if (code == loan.compounding) return false;
-      ctx.scheduleViewCurrent = false;
+      scheduleViewOutdated(ctx);
       loan.setCompounding(static_cast<Compounding>(code));
       break;
     case IDC_ODD_DAYS:
       if (code == loan.oddDaysInterest) return false;
-      ctx.scheduleViewCurrent = false;
+      scheduleViewOutdated(ctx);
       loan.setOddDaysInterest(static_cast<OddDaysInterest>(code));
       break;
     case IDC_AMORTIZATION:
       if (code == loan.amortization) return false;
-      ctx.scheduleViewCurrent = false;
+      scheduleViewOutdated(ctx);
       loan.setAmortization(static_cast<Amortization>(code));
       break;
     case IDC_PAYMENT_METHOD:
       if (code == loan.paymentFrequency) return false;
-      ctx.scheduleViewCurrent = false;
+      scheduleViewOutdated(ctx);
       loan.setPaymentFrequency(static_cast<PaymentFrequency>(code));
       methodsChanged(ctx, false);
       break;
     case IDC_DAYS_PER_YEAR: {
       const std::int32_t days = value == 0 ? kBankYearDays : kCalendarYearDays;
       if (days == loan.daysPerYear) return false;
-      ctx.scheduleViewCurrent = false;
+      scheduleViewOutdated(ctx);
       loan.setDaysPerYear(days);
       break;
     }
     case IDC_DATE_FORMAT:
       if (code == Date::format()) return false;
-      ctx.scheduleViewCurrent = false;
+      scheduleViewOutdated(ctx);
       loan.setDateFormat(static_cast<DateFormat>(code));
       break;
     default:
@@ -225,7 +226,7 @@ void writeRecord(HWND dlg, AppContext& ctx, SettingsWrite::Kind kind, std::strin
 void resetToDefaults(HWND dlg, AppContext& ctx) {
   ctx.documents.loan->setDefaultMethods();
   WinSendMsg(dlg, UM_RELOAD, nullptr, nullptr);
-  ctx.scheduleViewCurrent = false;
+  scheduleViewOutdated(ctx);
   methodsChanged(ctx, true);
 }
 
@@ -234,7 +235,7 @@ void useNamedSettings(HWND dlg, AppContext& ctx) {
   if (!ctx.profile->SetSettingsName(pickedName.c_str())) return;
   loadRecord(ctx, pickedName.c_str());
   WinSendMsg(dlg, UM_RELOAD, nullptr, nullptr);
-  ctx.scheduleViewCurrent = false;
+  scheduleViewOutdated(ctx);
   methodsChanged(ctx, true);
 }
 

@@ -50,7 +50,7 @@ void updateView(AppContext& ctx, const TaskResult& r) {
 void showStatus(const AppContext& ctx) {
   const std::string status =
       loadString(ctx.anchorBlock, ctx.resourceModule,
-                 ctx.scheduleViewCurrent ? IDS_ALL_VALUES_VALID : IDS_NEEDS_RECALCULATION);
+                 scheduleViewCurrent(ctx) ? IDS_ALL_VALUES_VALID : IDS_NEEDS_RECALCULATION);
   WinSendMsg(ctx.windows->notebook, BKM_SETSTATUSLINETEXT, MPFROMLONG(ctx.windows->currentPageId),
              MPFROMP(status.c_str()));
 }
@@ -74,7 +74,7 @@ void applyTaskResult(AppContext& ctx, MPARAM param) {
   if (!result) return;
   TaskResult& r = *result;
   if (r.emptyView) emptyScheduleView(ctx);
-  if (r.viewCurrent) ctx.scheduleViewCurrent = *r.viewCurrent;
+  if (r.viewCurrent) setScheduleViewCurrent(ctx, *r.viewCurrent);
   swapInDocuments(ctx, r);
   reloadPages(ctx, r);
   if (r.deselect) deselectAllRecords(ctx);

@@ -10,6 +10,7 @@
 #include "ui/posted_text.h"
 #include "ui/program_windows.h"
 #include "ui/schedule_requests.h"
+#include "ui/schedule_view.h"
 
 void setInterfaceEnabled(const AppContext& ctx, bool enabled) {
   WinEnableWindow(ctx.windows->menuWindow, enabled);
@@ -21,7 +22,7 @@ namespace {
 bool handOver(const AppContext& ctx, ULONG task, MPARAM mp1) {
   const HWND worker = ctx.windows->workerWindow;
   const MPARAM view =
-      MPFROM2SHORT(showsSchedule(ctx.windows->currentPageIndex), ctx.scheduleViewCurrent);
+      MPFROM2SHORT(showsSchedule(ctx.windows->currentPageIndex), scheduleViewCurrent(ctx));
   return worker && WinPostMsg(worker, task, mp1, view);
 }
 

@@ -46,6 +46,7 @@
 #include "resources/kavrod.h"
 #include "ui/internal_messages.h"
 #include "ui/page_index.h"
+#include "ui/schedule_view.h"
 
 namespace {
 
@@ -337,7 +338,7 @@ TEST_F(CalculatorPage, SolveButtonsAreOffUntilTheLoanIsComplete) {
   EXPECT_EQ(text(IDC_INTEREST), "0.00");
   EXPECT_EQ(pageStatus(), "All values are valid.");
   EXPECT_TRUE(WinIsWindowEnabled(item(IDC_INTEREST_BUTTON)));
-  EXPECT_FALSE(ctx().scheduleViewCurrent);
+  EXPECT_FALSE(scheduleViewCurrent(ctx()));
 
   Loan reference = loan();
   const double interest = currentTotalInterest(reference);
@@ -346,11 +347,11 @@ TEST_F(CalculatorPage, SolveButtonsAreOffUntilTheLoanIsComplete) {
   EXPECT_EQ(text(IDC_INTEREST), "661.85");
 
   // Solving for the amount from that payment gives it back, and resets the interest shown.
-  ctx().scheduleViewCurrent = true;
+  setScheduleViewCurrent(ctx(), true);
   press(IDC_AMOUNT_BUTTON);
   EXPECT_EQ(text(IDC_AMOUNT), "10,000.00");
   EXPECT_EQ(text(IDC_INTEREST), "0.00");
-  EXPECT_FALSE(ctx().scheduleViewCurrent);
+  EXPECT_FALSE(scheduleViewCurrent(ctx()));
 
   // A balloon: with a payment of 800 the last payment carries the rest.
   typeInto(IDC_PAYMENT, "800");
@@ -442,7 +443,7 @@ TEST_F(CalculatorPage, ResetDatesStartsTheLoanTodayAndPaysOnePeriodLater) {
   loan().setLoanDate(Date(1, 1, 1996));
   loan().resetFirstPaymentDate();
   WinSendMsg(calc, UM_RELOAD, nullptr, nullptr);
-  ctx().scheduleViewCurrent = true;
+  setScheduleViewCurrent(ctx(), true);
   press(IDC_RESET_DATES);
   const Date today;
   EXPECT_EQ(loan().loanDate, today);
@@ -450,7 +451,7 @@ TEST_F(CalculatorPage, ResetDatesStartsTheLoanTodayAndPaysOnePeriodLater) {
   EXPECT_EQ(spin(IDC_LOAN_YEAR), today.year());
   EXPECT_EQ(spin(IDC_LOAN_MONTH), today.month() - 1);
   EXPECT_EQ(spin(IDC_START_DAY), loan().firstPaymentDate.day());
-  EXPECT_FALSE(ctx().scheduleViewCurrent);
+  EXPECT_FALSE(scheduleViewCurrent(ctx()));
 }
 
 TEST_F(CalculatorPage, MethodsChangedShowsTheNewFirstPaymentDate) {

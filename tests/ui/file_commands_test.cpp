@@ -28,6 +28,7 @@
 #include "ui/files_folder.h"
 #include "ui/internal_messages.h"
 #include "ui/page_index.h"
+#include "ui/schedule_view.h"
 #include "worksheets/affordability_worksheet.h"
 #include "worksheets/vulnerability_worksheet.h"
 
@@ -376,7 +377,7 @@ TEST_F(FileCommands, FileCommandsWorkFromEveryPage) {
       info.cb = sizeof info;
       WinSendMsg(scheduleContainerOf(ctx()), CM_QUERYCNRINFO, &info, MPFROMLONG(sizeof info));
       EXPECT_GT(info.cRecords, 24u) << "the schedule of the file opened shows";
-      EXPECT_TRUE(ctx().scheduleViewCurrent);
+      EXPECT_TRUE(scheduleViewCurrent(ctx()));
       EXPECT_EQ(pageStatus(), "All values are valid.");
     }
   }

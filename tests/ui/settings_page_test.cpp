@@ -27,6 +27,7 @@
 #include "storage/profile.h"
 #include "ui/internal_messages.h"
 #include "ui/page_index.h"
+#include "ui/schedule_view.h"
 #include "ui/settings_write.h"
 
 namespace {
@@ -129,7 +130,7 @@ class SettingsPage : public test::ProgramTest {
   void settled() {
     makeReadyLoan(10000, 12, 1);
     loan().changed = false;
-    ctx().scheduleViewCurrent = true;
+    setScheduleViewCurrent(ctx(), true);
   }
   Loan& loan() { return *ctx().documents.loan; }
 
@@ -179,14 +180,14 @@ TEST_F(SettingsPage, EachListAppliesItsChoiceOnceAndOnlyWhenItDiffers) {
     key(c.list, Qt::Key_Return);
     EXPECT_FALSE(loan().needsRecalculation()) << c.name;
     EXPECT_FALSE(loan().changed) << c.name;
-    EXPECT_TRUE(ctx().scheduleViewCurrent) << c.name;
+    EXPECT_TRUE(scheduleViewCurrent(ctx())) << c.name;
     // One step to the next item applies it.
     key(c.list, c.key);
     EXPECT_EQ(c.value(loan()), c.after) << c.name;
     EXPECT_TRUE(loan().needsRecalculation()) << c.name;
     EXPECT_TRUE(loan().changed) << c.name;
     EXPECT_FALSE(loan().originalScheduleBuilt()) << c.name;
-    EXPECT_FALSE(ctx().scheduleViewCurrent) << c.name;
+    EXPECT_FALSE(scheduleViewCurrent(ctx())) << c.name;
   }
 }
 
@@ -404,14 +405,14 @@ TEST_F(SettingsPage, ADeleteTheProfileRefusesKeepsTheSettings) {
   EXPECT_STREQ(ctx().profile->SettingsName(), "CAR");
   EXPECT_EQ(loan().compounding, kCompoundQuarterly) << "the methods stay";
   EXPECT_FALSE(loan().needsRecalculation());
-  EXPECT_TRUE(ctx().scheduleViewCurrent);
+  EXPECT_TRUE(scheduleViewCurrent(ctx()));
 }
 
 TEST_F(SettingsPage, TheEmptyItemResetsTheMethodsEvenWhenTheyAreTheDefaults) {
   settled();
   runNamedAction(0);
   EXPECT_TRUE(loan().needsRecalculation());
-  EXPECT_FALSE(ctx().scheduleViewCurrent);
+  EXPECT_FALSE(scheduleViewCurrent(ctx()));
   EXPECT_EQ(loan().paymentFrequency, kPayMonthly);
 }
 

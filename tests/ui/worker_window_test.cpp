@@ -197,7 +197,7 @@ TEST_F(WorkerTasks, BuildOnTheSchedulePageFillsTheViewWithOneRecordPerLine) {
   EXPECT_EQ(lineTexts, (Texts{red("Computing Schedule..."),
                               red("Refreshing Repayment Container..."), kTaskComplete}));
   EXPECT_EQ(pageStatus(), "All values are valid.");
-  EXPECT_TRUE(ctx().scheduleViewCurrent);
+  EXPECT_TRUE(scheduleViewCurrent(ctx()));
   const auto all = records();
   ASSERT_EQ(all.size(), static_cast<std::size_t>(ctx().documents.loan->lines.count));
   const ScheduleLine* line = ctx().documents.loan->lines.first;
@@ -285,7 +285,7 @@ TEST_F(WorkerTasks, EditOfTheSelectionDoublesItsPaymentsAndSkipsOtherLines) {
   EXPECT_TRUE(ctx().documents.loan->changed);
   EXPECT_TRUE(ctx().documents.loan->repaymentScheduleBuilt());
   EXPECT_EQ(selectedCount(), 0);
-  EXPECT_TRUE(ctx().scheduleViewCurrent);
+  EXPECT_TRUE(scheduleViewCurrent(ctx()));
 
   // A second edit of a line that has one changes that edit instead of adding another.
   select(chosen[0]);
@@ -348,13 +348,13 @@ TEST_F(WorkerTasks, ATaskIsPostedInAndAnswersWithProgressAndOneResultOnlyByPosts
       {UM_BUILD_SCHEDULES,
        [&] {
          makeReadyLoan(10000, 12, 2);
-         ctx().scheduleViewCurrent = false;
+         scheduleViewOutdated(ctx());
          return MPARAM{};
        }},
       {UM_BUILD_REPAYMENT,
        [&] {
          ctx().documents.loan->markRepaymentStale();
-         ctx().scheduleViewCurrent = false;
+         scheduleViewOutdated(ctx());
          return MPARAM{};
        }},
   };
