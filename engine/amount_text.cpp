@@ -67,12 +67,12 @@ bool exactCents(double x, unsigned long long& cents) {
   return true;
 }
 
-char* amountText(char* buffer, double x, int decimals) {
+char* amountTextEnd(char* buffer, double x, int decimals) {
   if (decimals < 0) decimals = 0;
   if (decimals > kMaxAmountDecimals) decimals = kMaxAmountDecimals;
   if (!std::isfinite(x)) {
     std::strcpy(buffer, kRangeErrorText);
-    return buffer;
+    return buffer + std::strlen(buffer);
   }
   const bool negative = x < 0;
   // Schedules show hundreds of thousands of amounts; whole cents in integers are the quick way.
@@ -80,8 +80,7 @@ char* amountText(char* buffer, double x, int decimals) {
   if (decimals == 2 && exactCents(negative ? -x : x, cents)) {
     char* out = buffer;
     if (negative) *out++ = '-';
-    groupedCentsText(out, cents);
-    return buffer;
+    return groupedCentsText(out, cents);
   }
   // Fixed-point text, correctly rounded from the binary value and independent of the locale.
   char work[50];
@@ -91,7 +90,7 @@ char* amountText(char* buffer, double x, int decimals) {
   const long digits = point - work;
   if (error != std::errc{} || digits > kMaxAmountDigits) {
     std::strcpy(buffer, kRangeErrorText);
-    return buffer;
+    return buffer + std::strlen(buffer);
   }
   char* out = buffer;
   if (negative) *out++ = '-';
@@ -102,7 +101,7 @@ char* amountText(char* buffer, double x, int decimals) {
   for (const char* p = point; p < end; ++p)
     *out++ = *p;
   *out = '\0';
-  return buffer;
+  return out;
 }
 
 std::string amountText(double x, int decimals) {

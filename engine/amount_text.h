@@ -12,8 +12,14 @@ inline constexpr const char* kRangeErrorText = "Range Err";
 
 // x with `decimals` places (0..kMaxAmountDecimals), "," between groups of three integer digits,
 // "-" in front of a negative value (also one that rounds to zero): 1234567.891 -> 1,234,567.89.
-// Above 14 integer digits, and for a value that is not a finite number, "Range Err".
-char* amountText(char* buffer, double x, int decimals);
+// Above 14 integer digits, and for a value that is not a finite number, "Range Err". Returns the
+// end of the text (its terminating '\0'), for callers that copy it on.
+char* amountTextEnd(char* buffer, double x, int decimals);
+// The same, returning the text.
+inline char* amountText(char* buffer, double x, int decimals) {
+  amountTextEnd(buffer, x, decimals);
+  return buffer;
+}
 std::string amountText(double x, int decimals);
 
 // Amounts below this have their cents computed exactly in integer arithmetic (x * 100 < 2^51, so

@@ -32,10 +32,13 @@ void copyText(char* field, std::size_t size, const char* text) {
 
 void setDateText(ScheduleLine& line, int code) {
   char text[Date::kTextSize];
-  line.date.text(text, code);
+  std::size_t length = std::strlen(line.date.text(text, code));
   // The long month-name forms do not fit the line's date field.
-  if (std::strlen(text) >= sizeof line.dateText) line.date.text(text, kFormatMmDdYyyy);
-  copyText(line.dateText, sizeof line.dateText, text);
+  if (length >= sizeof line.dateText) length = std::strlen(line.date.text(text, kFormatMmDdYyyy));
+  // Every form fits then; the cut only guards the field, as copyText does.
+  length = std::min(length, sizeof line.dateText - 1);
+  std::memcpy(line.dateText, text, length);
+  line.dateText[length] = '\0';
 }
 
 }  // namespace
@@ -105,8 +108,7 @@ void setColumn(ScheduleLine& line, int k, double value) {
     return;
   line.column[k] = value;
   char text[kAmountTextSize];
-  amountText(text, value, 2);
-  const std::size_t length = std::strlen(text);
+  const auto length = static_cast<std::size_t>(amountTextEnd(text, value, 2) - text);
   if (length < kColumnTextSize)
     std::memcpy(field, text, length + 1);
   else

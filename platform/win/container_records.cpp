@@ -93,8 +93,12 @@ void RecordStore::removeAll(bool free) {
 }
 
 int RecordStore::indexOf(PMINIRECORDCORE r) const {
+  const int n = size();
+  for (int i : {lastIndex_, lastIndex_ + 1})
+    if (i < n && order_[static_cast<std::size_t>(i)] == r) return lastIndex_ = i;
   auto it = index_.find(r);
-  return it == index_.end() ? -1 : it->second;
+  if (it == index_.end()) return -1;
+  return lastIndex_ = it->second;
 }
 
 void RecordStore::reindex() {

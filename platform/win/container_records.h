@@ -45,6 +45,9 @@ class RecordStore {
   std::unordered_map<PMINIRECORDCORE, ULONG> allocated_;
   std::vector<PMINIRECORDCORE> order_;
   std::unordered_map<PMINIRECORDCORE, int> index_;
+  // Where the last record asked for stood: walks ask for the records in order, one after the
+  // other, and are answered from here without a lookup.
+  mutable int lastIndex_ = 0;
 };
 
 class FieldStore {

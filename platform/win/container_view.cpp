@@ -15,6 +15,7 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -507,32 +508,74 @@ void ContainerPeer::applyInfo() {
   applyColumns();
 }
 
+namespace {
+
+// Enough for the texts of a page's first rows in every column many times over; past it the
+// widths are measured afresh.
+constexpr std::size_t kWidthsKept = 4096;
+
+int remembered(std::unordered_map<std::string, int>& widths, std::string key,
+               const std::function<int(const std::string&)>& measure) {
+  if (auto it = widths.find(key); it != widths.end()) return it->second;
+  if (widths.size() >= kWidthsKept) widths.clear();
+  const int width = measure(key);
+  widths.emplace(std::move(key), width);
+  return width;
+}
+
+}  // namespace
+
+void ContainerPeer::keepWidthsFor(const QFont& cells, const QFont& titles) {
+  if (cells != measuredFont_) {
+    measuredTexts_.clear();
+    measuredFont_ = cells;
+  }
+  if (titles != measuredTitleFont_) {
+    measuredTitles_.clear();
+    measuredTitleFont_ = titles;
+  }
+}
+
 // The width the header needs to show a title whole, its margins included.
-int ContainerPeer::titleWidth(const QString& title) const {
-  const QHeaderView* header = right_->horizontalHeader();
-  QStyleOptionHeader option;
-  option.initFrom(header);
-  option.orientation = Qt::Horizontal;
-  option.text = title;
-  return header->style()
-      ->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header)
-      .width();
+int ContainerPeer::titleWidth(const char* title) const {
+  return remembered(measuredTitles_, title, [this](const std::string& text) {
+    const QHeaderView* header = right_->horizontalHeader();
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.orientation = Qt::Horizontal;
+    option.text = QString::fromUtf8(text);
+    return header->style()
+        ->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header)
+        .width();
+  });
+}
+
+// A record's text as the column shows it, measured.
+int ContainerPeer::textWidth(const char* text, const FIELDINFO& f, const QFontMetrics& fm) const {
+  std::string shown = text;
+  if (const FigureMarks* marks = model_.figureMarks(f))
+    for (char& c : shown)
+      c = marks->shown(c);
+  return remembered(measuredTexts_, std::move(shown), [&fm](const std::string& t) {
+    return fm.horizontalAdvance(QString::fromUtf8(t));
+  });
 }
 
 // As wide as its title needs, or as its widest text with the cell's room; no wider, so that
 // the columns of a page share its width without scrolling where they can.
 int ContainerPeer::automaticWidth(const FIELDINFO& f, const QFontMetrics& fm) const {
   int width = 0;
-  if (f.pTitleData) width = titleWidth(QString::fromUtf8(static_cast<const char*>(f.pTitleData)));
+  if (f.pTitleData) width = titleWidth(static_cast<const char*>(f.pTitleData));
   const int measured = model_.textsHeld() ? 0 : std::min(records.size(), kRowsMeasured);
   for (int r = 0; r < measured; ++r)
     if (const char* t = columnText(records.at(r), records.sizeOf(records.at(r)), f))
-      width = std::max(width, fm.horizontalAdvance(model_.shownText(t, f)) + kCellRoom);
+      width = std::max(width, textWidth(t, f, fm) + kCellRoom);
   return width;
 }
 
 void ContainerPeer::fitAutomaticColumns() {
   const auto& order = fields.shown();
+  keepWidthsFor(widget()->font(), right_->horizontalHeader()->font());
   const QFontMetrics fm(widget()->font());
   for (std::size_t i = 0; i < order.size(); ++i) {
     if (order[i]->cxWidth) continue;
@@ -557,6 +600,7 @@ int ContainerPeer::lastLeftColumn() const {
 void ContainerPeer::applyColumns() {
   const auto& order = fields.shown();
   const int lastLeft = lastLeftColumn();
+  keepWidthsFor(widget()->font(), right_->horizontalHeader()->font());
   const QFontMetrics fm(widget()->font());
   int leftWidth = 0;
   for (std::size_t i = 0; i < order.size(); ++i) {

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QSplitter>
 #include <QTableView>
+#include <string>
+#include <unordered_map>
 
 #include "platform/win/container_records.h"
 #include "platform/win/qt_peer.h"
@@ -118,9 +120,12 @@ class ContainerPeer : public QtPeer {
 
  private:
   void watchView(QTableView* v);
-  int titleWidth(const QString& title) const;
+  int titleWidth(const char* title) const;
+  int textWidth(const char* text, const FIELDINFO& f, const QFontMetrics& fm) const;
   int lastLeftColumn() const;
   int automaticWidth(const FIELDINFO& f, const QFontMetrics& fm) const;
+  // Measured widths hold for the fonts they were measured in.
+  void keepWidthsFor(const QFont& cells, const QFont& titles);
   void selectionChanged(const QItemSelection& on, const QItemSelection& off);
 
   RecordModel model_;
@@ -131,6 +136,12 @@ class ContainerPeer : public QtPeer {
   DetailView* right_;
   bool syncing_ = false;
   int anchor_ = -1;
+  // Widths already measured, by text: automatic columns measure the first rows again after
+  // every change of the records, and find mostly the texts they measured before.
+  QFont measuredFont_;
+  QFont measuredTitleFont_;
+  mutable std::unordered_map<std::string, int> measuredTexts_;
+  mutable std::unordered_map<std::string, int> measuredTitles_;
 };
 
 }  // namespace pm

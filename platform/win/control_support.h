@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <string>
+#include <typeinfo>
 
 #include "platform/win/qt_peer.h"
 
@@ -18,9 +19,13 @@ QString qtMnemonicText(const std::string& text);
 // The mnemonic character of a text, lower case; 0 when it has none.
 char mnemonicOf(const std::string& text);
 
+// Every message to a control asks for its peer: the control's own class, which it nearly always
+// is, is recognised without the search a cast makes.
 template <typename Peer>
 Peer* peerOf(HWND hwnd) {
-  return dynamic_cast<Peer*>(qtPeerOf(hwnd));
+  WindowPeer* p = windowPeerOf(hwnd);
+  if (p && typeid(*p) == typeid(Peer)) return static_cast<Peer*>(p);
+  return dynamic_cast<Peer*>(p);
 }
 
 ULONG styleOf(HWND hwnd);

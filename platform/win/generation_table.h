@@ -4,6 +4,7 @@
 // generation would wrap is retired.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -30,16 +31,28 @@ class GenerationTable {
     return (static_cast<std::uint32_t>(slots_[slot].generation) << 16) | slot;
   }
 
+  // A thread's messages mostly go to the window its previous one went to: the handle it found
+  // last is answered without the lock until any object leaves the table.
   std::shared_ptr<T> find(std::uint32_t handle) const {
+    thread_local LastFound last;
+    if (last.table == id_ && last.handle == handle && last.erasures == erasures())
+      if (auto object = last.object.lock()) return object;
     std::lock_guard lock(mutex_);
     const Slot* s = slotOf(handle);
-    return s ? s->object : nullptr;
+    if (!s) return nullptr;
+    last = {id_, handle, erasures_.load(std::memory_order_relaxed), s->object};
+    return s->object;
   }
+
+  // Moves on whenever an object leaves the table: an answer found while it read the same still
+  // holds.
+  std::uint64_t erasures() const { return erasures_.load(std::memory_order_acquire); }
 
   std::shared_ptr<T> erase(std::uint32_t handle) {
     std::lock_guard lock(mutex_);
     Slot* s = const_cast<Slot*>(slotOf(handle));
     if (!s) return nullptr;
+    erasures_.fetch_add(1, std::memory_order_release);
     std::shared_ptr<T> object = std::move(s->object);
     s->object.reset();
     if (++s->generation != 0) free_.push_back(handle & 0xffff);
@@ -60,6 +73,21 @@ class GenerationTable {
     return (s.generation == generation && s.object) ? &s : nullptr;
   }
 
+  struct LastFound {
+    std::uint64_t table = 0;
+    std::uint32_t handle = 0;
+    std::uint64_t erasures = 0;
+    std::weak_ptr<T> object;
+  };
+
+  static std::uint64_t nextId() {
+    static std::atomic<std::uint64_t> made{0};
+    return ++made;
+  }
+
+  // Tells tables apart for the threads' last answers; an address could be a later table's.
+  const std::uint64_t id_ = nextId();
+  std::atomic<std::uint64_t> erasures_{0};
   mutable std::mutex mutex_;
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> free_;

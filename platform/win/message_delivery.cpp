@@ -1,4 +1,6 @@
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <utility>
 
 #include "platform/win/message_queue.h"
@@ -15,6 +17,30 @@ namespace {
 
 thread_local int sendDepth = 0;
 thread_local Window* served = nullptr;
+
+// The window of this thread that its last send at each depth went to. A walk over a control's
+// items sends to the same window thousands of times, and a lookup in the window table would cost
+// more than the message. The entry of a depth stays put while its send is delivered (the sends
+// it makes are one deeper), so it keeps that window alive as the caller's own reference would;
+// it is asked only while no window has been unregistered since it was made.
+struct LastSent {
+  HWND hwnd = NULLHANDLE;
+  std::uint64_t erasures = 0;
+  std::shared_ptr<Window> window;
+};
+thread_local std::array<LastSent, kMaxSendDepth + 1> lastSent;
+
+const std::shared_ptr<Window>* lastSentTo(HWND hwnd) {
+  if (sendDepth < 0 || sendDepth > kMaxSendDepth) return nullptr;
+  const LastSent& last = lastSent[static_cast<std::size_t>(sendDepth)];
+  if (last.hwnd != hwnd || !last.window || last.erasures != windowErasures()) return nullptr;
+  return &last.window;
+}
+
+void rememberSent(const std::shared_ptr<Window>& w, std::uint64_t erasures) {
+  if (sendDepth < 0 || sendDepth > kMaxSendDepth) return;
+  lastSent[static_cast<std::size_t>(sendDepth)] = {w->hwnd, erasures, w};
+}
 
 void fail(USHORT code, const char* text, USHORT* error) {
   recordError(SEVERITY_ERROR, code, text);
@@ -70,6 +96,12 @@ Window* windowBeingServed(HWND hwnd) {
 }  // namespace pm
 
 MRESULT WinSendMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  if (const auto* own = pm::lastSentTo(hwnd)) {
+    pm::MessageTrace::recordCall(hwnd, msg, pm::Handover::kSent, false);
+    return pm::deliverTo(*own, msg, mp1, mp2, nullptr);
+  }
+  // Read before the lookup: an unregistration after it moves the count past the remembered one.
+  const std::uint64_t erasures = pm::windowErasures();
   auto w = pm::findWindow(hwnd);
   if (!w) {
     pm::recordError(SEVERITY_ERROR, PMERR_INVALID_HWND, "The window does not exist.");
@@ -77,7 +109,10 @@ MRESULT WinSendMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   }
   const bool crossThread = w->queue->owner() != std::this_thread::get_id();
   pm::MessageTrace::recordCall(hwnd, msg, pm::Handover::kSent, crossThread);
-  if (!crossThread) return pm::deliverTo(w, msg, mp1, mp2, nullptr);
+  if (!crossThread) {
+    pm::rememberSent(w, erasures);
+    return pm::deliverTo(w, msg, mp1, mp2, nullptr);
+  }
 
   auto own = pm::currentQueue();
   // A thread without a queue still gets its reply, it just has nothing of its own to serve.

@@ -176,10 +176,14 @@ bool QtPeer::presParamsGiven(const void* presParams) {
   return applyPresParams(hwnd_, presParams);
 }
 
-QtPeer* qtPeerOf(HWND hwnd) {
-  if (Window* served = windowBeingServed(hwnd)) return dynamic_cast<QtPeer*>(served->peer());
+WindowPeer* windowPeerOf(HWND hwnd) {
+  if (Window* served = windowBeingServed(hwnd)) return served->peer();
   auto w = findWindow(hwnd);
-  return w ? dynamic_cast<QtPeer*>(w->peer()) : nullptr;
+  return w ? w->peer() : nullptr;
+}
+
+QtPeer* qtPeerOf(HWND hwnd) {
+  return dynamic_cast<QtPeer*>(windowPeerOf(hwnd));
 }
 
 QWidget* parentWidgetFor(HWND parent) {

@@ -48,6 +48,8 @@ class QtPeer : public WindowPeer {
 
 // The widget of a window, or null for object windows and windows without one.
 QtPeer* qtPeerOf(HWND hwnd);
+// The peer as the core holds it, not yet cast.
+WindowPeer* windowPeerOf(HWND hwnd);
 // The widget a child of `parent` lives in; null for the desktop.
 QWidget* parentWidgetFor(HWND parent);
 // A window of the desktop whose widget the desktop moved or sized: the core takes the widget's

@@ -23,13 +23,11 @@ Window::Window(std::shared_ptr<const WindowClass> cls, std::shared_ptr<MessageQu
       words_(windowClass->windowWords / 4, nullptr) {}
 
 PFNWP Window::procedure() const {
-  std::lock_guard lock(mutex_);
-  return procedure_;
+  return procedure_.load(std::memory_order_acquire);
 }
 
 PFNWP Window::setProcedure(PFNWP p) {
-  std::lock_guard lock(mutex_);
-  return std::exchange(procedure_, p);
+  return procedure_.exchange(p, std::memory_order_acq_rel);
 }
 
 HWND Window::parent() const {
@@ -137,8 +135,7 @@ void Window::setDestroying() {
 }
 
 WindowPeer* Window::peer() const {
-  std::lock_guard lock(mutex_);
-  return peer_.get();
+  return peerShown_.load(std::memory_order_acquire);
 }
 
 void Window::setPeer(std::unique_ptr<WindowPeer> p) {
@@ -146,16 +143,22 @@ void Window::setPeer(std::unique_ptr<WindowPeer> p) {
   {
     std::lock_guard lock(mutex_);
     old = std::exchange(peer_, std::move(p));
+    peerShown_.store(peer_.get(), std::memory_order_release);
   }
 }
 
 std::unique_ptr<WindowPeer> Window::takePeer() {
   std::lock_guard lock(mutex_);
+  peerShown_.store(nullptr, std::memory_order_release);
   return std::move(peer_);
 }
 
 std::shared_ptr<Window> findWindow(HWND hwnd) {
   return windowTable().find(hwnd);
+}
+
+std::uint64_t windowErasures() {
+  return windowTable().erasures();
 }
 
 HWND registerWindow(std::shared_ptr<Window> w) {

@@ -2,6 +2,8 @@
 // messages and calls read. Fields change on the owner thread; the lock lets other threads read.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -63,7 +65,8 @@ class Window {
 
  private:
   mutable std::mutex mutex_;
-  PFNWP procedure_;
+  // Read on every message, so without the lock.
+  std::atomic<PFNWP> procedure_;
   HWND parent_ = NULLHANDLE;
   HWND owner_ = NULLHANDLE;
   USHORT id_ = 0;
@@ -74,9 +77,13 @@ class Window {
   std::vector<HWND> children_;
   bool destroying_ = false;
   std::unique_ptr<WindowPeer> peer_;
+  // peer_'s pointer, read on every message to a control without the lock; written under it.
+  std::atomic<WindowPeer*> peerShown_{nullptr};
 };
 
 std::shared_ptr<Window> findWindow(HWND hwnd);
+// Moves on whenever a window is unregistered (GenerationTable::erasures).
+std::uint64_t windowErasures();
 HWND registerWindow(std::shared_ptr<Window> w);
 std::shared_ptr<Window> unregisterWindow(HWND hwnd);
 

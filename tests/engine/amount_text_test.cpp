@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <limits>
 #include <random>
 #include <string>
@@ -40,6 +42,17 @@ const AmountCase kAmountCases[] = {
 TEST(AmountText, MatchesWorkedCases) {
   for (const auto& c : kAmountCases)
     EXPECT_EQ(amountText(c.x, c.decimals), c.expected) << c.name;
+}
+
+// The schedule's lines copy the text by the end this returns, not by its terminator.
+TEST(AmountText, EndIsTheTextsTerminator) {
+  for (const auto& c : kAmountCases) {
+    char buffer[kAmountTextSize];
+    std::fill(std::begin(buffer), std::end(buffer), 'x');
+    const char* end = amountTextEnd(buffer, c.x, c.decimals);
+    EXPECT_EQ(std::string(static_cast<const char*>(buffer), end), c.expected) << c.name;
+    EXPECT_EQ(*end, '\0') << c.name;
+  }
 }
 
 std::string withoutGroups(std::string text) {

@@ -16,7 +16,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
-#include <regex>
 #include <set>
 
 #include "engine/amount_text.h"
@@ -70,10 +69,12 @@ Row cellsOf(const std::string& line, const std::vector<std::size_t>& ends) {
   Row cells;
   // The date (which may hold a blank, "Odd Int") and the payment number share the first part.
   const std::string head = trimmed(line.substr(0, std::min(line.size(), ends[1] + 1)));
-  static const std::regex dateAndNumber(R"(^(.*\S)\s+([0-9+*]+)$)");
-  std::smatch m;
-  if (std::regex_match(head, m, dateAndNumber)) {
-    cells = {m[1].str(), m[2].str()};
+  const std::size_t blank = head.find_last_of(' ');
+  const std::string number = blank == std::string::npos ? "" : head.substr(blank + 1);
+  const bool numbered =
+      !number.empty() && number.find_first_not_of("0123456789+*") == std::string::npos;
+  if (numbered) {
+    cells = {trimmed(head.substr(0, blank)), number};
   } else {
     cells = {head, ""};
   }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "platform/win/generation_table.h"
 
 namespace {
@@ -32,6 +34,40 @@ TEST(GenerationTable, SlotWhoseGenerationWouldWrapIsRetired) {
   const auto next = t.insert(std::make_shared<int>(9));
   EXPECT_NE(next & 0xffff, first & 0xffff) << "a wrapped slot would make old handles valid again";
   EXPECT_EQ(t.find(first), nullptr);
+}
+
+// A thread's last answer is kept for its next lookup: it must not outlive the object's place in
+// the table, whoever erased it, nor answer for another table's handle of the same number.
+TEST(GenerationTable, TheHandleFoundLastFindsNothingOnceErased) {
+  pm::GenerationTable<int> t;
+  const auto h = t.insert(std::make_shared<int>(1));
+  ASSERT_NE(t.find(h), nullptr);
+  const auto erased = t.erase(h);
+  ASSERT_NE(erased, nullptr) << "held here, so a kept answer could still reach it";
+  EXPECT_EQ(t.find(h), nullptr);
+}
+
+TEST(GenerationTable, TheHandleFoundLastFindsNothingOnceAnotherThreadErasedIt) {
+  pm::GenerationTable<int> t;
+  const auto h = t.insert(std::make_shared<int>(1));
+  ASSERT_NE(t.find(h), nullptr);
+  std::shared_ptr<int> erased;
+  std::thread other([&] { erased = t.erase(h); });
+  other.join();
+  ASSERT_NE(erased, nullptr);
+  EXPECT_EQ(t.find(h), nullptr);
+}
+
+TEST(GenerationTable, TablesAnswerOnlyForTheirOwnObjects) {
+  pm::GenerationTable<int> first;
+  pm::GenerationTable<int> second;
+  const auto h = first.insert(std::make_shared<int>(1));
+  ASSERT_EQ(second.insert(std::make_shared<int>(2)), h) << "the same number in both";
+  ASSERT_NE(first.find(h), nullptr);
+  ASSERT_NE(second.find(h), nullptr);
+  EXPECT_EQ(*first.find(h), 1);
+  EXPECT_EQ(*second.find(h), 2);
+  EXPECT_EQ(*first.find(h), 1);
 }
 
 }  // namespace

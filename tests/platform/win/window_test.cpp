@@ -119,6 +119,46 @@ TEST_F(WindowTest, DestroyedHandleFailsCleanlyAndIsNeverReused) {
   WinDestroyWindow(again);
 }
 
+// A send remembers the window it went to; the window's end is noticed on the next send, whether
+// the caller destroyed it, its own procedure did, or a procedure one send deeper did.
+MRESULT destroyItselfOnPing(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  if (msg != UM_PING) return WinDefWindowProc(hwnd, msg, mp1, mp2);
+  WinDestroyWindow(hwnd);
+  return MRFROMLONG(1);
+}
+
+MRESULT sendDestroySend(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+  if (msg != UM_PING) return WinDefWindowProc(hwnd, msg, mp1, mp2);
+  const HWND other = HWNDFROMMP(mp1);
+  WinSendMsg(other, UM_PING, nullptr, nullptr);
+  WinDestroyWindow(other);
+  MessageLog::instance().clear();
+  return WinSendMsg(other, UM_PING, nullptr, nullptr);
+}
+
+TEST_F(WindowTest, ASendToAWindowThatWentFailsHoweverItWent) {
+  WinRegisterClass(scope.hab(), "TESTSELFDESTROY", destroyItselfOnPing, 0, 0);
+  WinRegisterClass(scope.hab(), "TESTSENDDESTROY", sendDestroySend, 0, 0);
+  const HWND byCaller = create(HWND_OBJECT, 1);
+  WinSendMsg(byCaller, UM_PING, nullptr, nullptr);
+  ASSERT_TRUE(WinDestroyWindow(byCaller));
+  const HWND byItself = create(HWND_OBJECT, 2, "TESTSELFDESTROY");
+  ASSERT_EQ(LONGFROMMR(WinSendMsg(byItself, UM_PING, nullptr, nullptr)), 1u);
+  MessageLog::instance().clear();
+  for (const HWND gone : {byCaller, byItself}) {
+    EXPECT_EQ(WinSendMsg(gone, UM_PING, nullptr, nullptr), nullptr) << gone;
+    EXPECT_EQ(ERRORIDERROR(WinGetLastError(scope.hab())), PMERR_INVALID_HWND) << gone;
+  }
+  EXPECT_TRUE(MessageLog::instance().entries().empty());
+
+  const HWND outer = create(HWND_OBJECT, 3, "TESTSENDDESTROY");
+  const HWND inner = create(HWND_OBJECT, 4);
+  EXPECT_EQ(WinSendMsg(outer, UM_PING, MPFROMHWND(inner), nullptr), nullptr);
+  EXPECT_EQ(ERRORIDERROR(WinGetLastError(scope.hab())), PMERR_INVALID_HWND);
+  EXPECT_TRUE(MessageLog::instance().entries().empty()) << "one send deeper";
+  WinDestroyWindow(outer);
+}
+
 TEST_F(WindowTest, PostedMessageForADestroyedWindowIsDropped) {
   const HWND w = create(HWND_OBJECT, 1);
   WinPostMsg(w, UM_PING, nullptr, nullptr);

@@ -15,6 +15,7 @@
 
 #include "platform/win/container.h"
 #include "platform/win/pm_errors.h"
+#include "platform/win/presentation_params.h"
 #include "platform/win/system_classes.h"
 #include "platform/win/win_styles.h"
 #include "qt_fixture.h"
@@ -392,6 +393,27 @@ TEST_F(Container, AutomaticColumnsFollowTheTextsTheyShow) {
   EXPECT_GT(v->columnWidth(6), titleOnly);
   EXPECT_GE(v->columnWidth(6), fm.horizontalAdvance(QString::fromLatin1(wide)));
   EXPECT_EQ(pane("leftPane")->columnWidth(0), 80) << "a column with its own width keeps it";
+}
+
+// Widths measured once are remembered by text, for the font they were measured in: the same
+// texts in a larger font make the column wider again.
+TEST_F(Container, AutomaticColumnsMeasureAgainInANewFont) {
+  QTableView* v = rightPane();
+  auto* first = fill(3);
+  static const char* const wide = "1,234,567,890.12";
+  first->texts[6] = wide;
+  const auto invalidate = [this] {
+    return LONGFROMMR(WinSendMsg(cnr, CM_INVALIDATERECORD, nullptr,
+                                 MPFROM2SHORT(0, CMA_NOREPOSITION | CMA_TEXTCHANGED)));
+  };
+  ASSERT_TRUE(invalidate());
+  const int small = v->columnWidth(6);
+  char font[] = "24.Helv";
+  ASSERT_TRUE(WinSetPresParam(cnr, PP_FONTNAMESIZE, sizeof font, font));
+  ASSERT_TRUE(invalidate());
+  const QFontMetrics fm(test::widgetOf(cnr)->font());
+  EXPECT_GE(v->columnWidth(6), fm.horizontalAdvance(QString::fromLatin1(wide)));
+  EXPECT_GT(v->columnWidth(6), small);
 }
 
 // The detail view reads as one table of every column, the left pane's too: the columns' titles
