@@ -1,10 +1,12 @@
 #include "platform/win/menu.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <cctype>
 #include <functional>
@@ -54,6 +56,41 @@ class MenuHelpKey : public QObject {
 
  private:
   std::function<bool(QAction*)> help_;
+};
+
+// The action bar entered by key takes the focus from a window; Escape out of it, or an item
+// chosen whose command leaves the focus where it is, gives it back. The bar would keep it, and
+// take every key after, the page's too.
+class ActionBarReturn : public QObject {
+ public:
+  explicit ActionBarReturn(QMenuBar* bar) : QObject(bar), bar_(bar) {
+    bar->installEventFilter(this);
+    QObject::connect(bar, &QMenuBar::triggered, this, [this] { giveBack(); });
+  }
+  static void entered(QMenuBar* bar) {
+    ActionBarReturn* r = nullptr;
+    for (QObject* child : bar->children())
+      if (!r) r = dynamic_cast<ActionBarReturn*>(child);
+    if (!r) r = new ActionBarReturn(bar);
+    if (QWidget* from = QApplication::focusWidget(); from != bar) r->from_ = from;
+  }
+  bool eventFilter(QObject*, QEvent* e) override {
+    // A bar entered another way is left to Qt, which gives the focus back itself.
+    if (!from_ || e->type() != QEvent::KeyPress ||
+        static_cast<QKeyEvent*>(e)->key() != Qt::Key_Escape || QApplication::activePopupWidget())
+      return false;
+    bar_->setActiveAction(nullptr);
+    giveBack();
+    return true;
+  }
+
+ private:
+  void giveBack() {
+    if (from_ && bar_->hasFocus()) from_->setFocus(Qt::MenuBarFocusReason);
+    from_ = nullptr;
+  }
+  QMenuBar* bar_;
+  QPointer<QWidget> from_;
 };
 
 class MenuPeer : public QtPeer {
@@ -178,6 +215,7 @@ bool openActionBarByKey(HWND hwnd, MPARAM mp1, MPARAM mp2) {
     const qsizetype amp = t.indexOf(QLatin1Char('&'));
     const bool matches = f10 || (amp >= 0 && amp + 1 < t.size() && t[amp + 1].toLower() == wanted);
     if (!matches) continue;
+    ActionBarReturn::entered(bar);
     bar->setFocus(Qt::ShortcutFocusReason);
     bar->setActiveAction(a);
     return true;

@@ -306,12 +306,8 @@ std::vector<StringEntry> moduleStrings() {
       {662, "Il manque la durée, l'échéance ou le montant."},
       {663, "Il manque le taux, l'échéance ou le montant."},
       {664, "Aucun taux ne rembourse le montant avec cette échéance."},
-      {665,
-       "L'échéance ne rembourse pas le montant en 99 ans et 11 mois : elle doit dépasser les "
-       "intérêts."},
-      {666,
-       "Le taux qui donne cette échéance est de %s %% : le champ du taux prend 0 à 100, rien n'a "
-       "été changé."},
+      {665, "Cette échéance rembourse en plus de 99 ans 11 mois."},
+      {666, "Taux de %s %% hors de 0 à 100 : rien n'a changé."},
       {667, "Effectif %s %%"},
       {668, "TAEG %s %%"},
       {669, "Effectif"},

@@ -303,12 +303,8 @@ std::vector<StringEntry> moduleStrings() {
       {662, "Laufzeit, Rate oder Betrag fehlt."},
       {663, "Zinssatz, Rate oder Betrag fehlt."},
       {664, "Kein Zinssatz tilgt den Betrag mit dieser Rate."},
-      {665,
-       "Die Rate tilgt den Betrag nicht in 99 Jahren und 11 Monaten: sie muss mehr als die Zinsen "
-       "decken."},
-      {666,
-       "Der Zinssatz zu dieser Rate ist %s %%: das Zinsfeld nimmt 0 bis 100, nichts wurde "
-       "geändert."},
+      {665, "Die Rate tilgt erst in über 99 Jahren und 11 Monaten."},
+      {666, "Zinssatz %s %% nicht in 0 bis 100: nichts geändert."},
       {667, "Effektiv %s %%"},
       {668, "APR %s %%"},
       {669, "Effektiv"},

@@ -259,12 +259,8 @@ const StringCase kStrings[] = {
     {662, "Missing period, payment, or amount."},
     {663, "Missing rate, payment, or amount."},
     {664, "No rate repays the amount with this payment."},
-    {665,
-     "The payment does not repay the amount within 99 years and 11 months: it must cover more than "
-     "the interest."},
-    {666,
-     "The rate that gives this payment is %s %%: the rate field takes 0 to 100, so nothing was "
-     "changed."},
+    {665, "This payment takes over 99 years, 11 months to repay."},
+    {666, "The rate would be %s %%, not 0 to 100: nothing changed."},
     {667, "Effective %s %%"},
     {668, "APR %s %%"},
     {669, "Effective"},

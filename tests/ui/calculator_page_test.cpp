@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTableView>
@@ -1445,11 +1446,9 @@ TEST_F(CalculatorPage, ARateOrTermSolveThatCannotBeStoredSaysWhyAndChangesNothin
   };
   const Case cases[] = {
       {"negative rate", "800", Qt::Key_T,
-       "The rate that gives this payment is -7.470 %: the rate field takes 0 to 100, so nothing "
-       "was changed."},
+       "The rate would be -7.470 %, not 0 to 100: nothing changed."},
       {"payment below the interest", "90", Qt::Key_O,
-       "The payment does not repay the amount within 99 years and 11 months: it must cover more "
-       "than the interest."},
+       "This payment takes over 99 years, 11 months to repay."},
   };
   for (const Case& c : cases) {
     typeWorkedLoan();
@@ -1465,5 +1464,53 @@ TEST_F(CalculatorPage, ARateOrTermSolveThatCannotBeStoredSaysWhyAndChangesNothin
     EXPECT_EQ(spin(IDC_PERIOD_YEARS), 1) << c.name;
   }
 }
+
+// Why a rate or term solve changed nothing is read whole on the status line of the window as it
+// opens, in every language: a longer text runs past both ends of the line and is cut.
+class RefusedSolveInLanguage : public test::ProgramTest,
+                               public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RefusedSolveInLanguage, TheReasonFitsTheStatusLine) {
+  struct Case {
+    const char* name;
+    const char* payment;  // typed over the solved one
+    USHORT button;
+  };
+  const Case cases[] = {
+      {"negative rate", "800", IDC_RATE_BUTTON},
+      {"rate of thousands", "100000", IDC_RATE_BUTTON},
+      {"payment below the interest", "90", IDC_TERM_BUTTON},
+  };
+  ASSERT_TRUE(startReady({GetParam()}));
+  turnTo(PAGE_CALCULATOR);
+  const HWND calc = page(PAGE_CALCULATOR);
+  const auto labels =
+      test::widgetOf(ctx().windows->notebook)->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+  ASSERT_FALSE(labels.empty());
+  const QLabel* status = labels.front();
+  for (const Case& c : cases) {
+    makeReadyLoan(10000.0, 12.0, 1);
+    WinSendMsg(calc, UM_RELOAD, nullptr, nullptr);
+    const HWND payment = WinWindowFromID(calc, IDC_PAYMENT);
+    WinSetFocus(HWND_DESKTOP, payment);
+    if (auto* edit = qobject_cast<QLineEdit*>(test::inputWidgetOf(payment))) edit->selectAll();
+    QTest::keyClicks(test::inputWidgetOf(payment), c.payment);
+    QTest::keyClick(test::inputWidgetOf(payment), Qt::Key_Tab);
+    dispatchPosted();
+    const double typed = ctx().documents.loan->payment;
+    WinSendMsg(calc, WM_COMMAND, MPFROMSHORT(c.button), MPFROM2SHORT(CMDSRC_PUSHBUTTON, FALSE));
+    dispatchPosted();
+    EXPECT_EQ(ctx().documents.loan->payment, typed) << c.name << ": the loan stays as it was";
+    EXPECT_EQ(ctx().documents.loan->annualRate, 12.0) << c.name;
+    EXPECT_EQ(ctx().documents.loan->years, 1) << c.name;
+    const QString said = status->text();
+    EXPECT_LE(status->fontMetrics().horizontalAdvance(said), status->contentsRect().width())
+        << GetParam() << ", " << c.name << ": " << said.toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(CalculatorPage, RefusedSolveInLanguage,
+                         ::testing::Values("/E", "/F", "/G"),
+                         [](const auto& info) { return std::string(1, info.param[1]); });
 
 }  // namespace

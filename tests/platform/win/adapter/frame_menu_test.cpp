@@ -117,6 +117,42 @@ TEST_F(FrameAndMenus, KeysNoWindowTakesOpenTheActionBarMenus) {
   }
 }
 
+// The keyboard's way out of the action bar leads back to the field it came from: Escape twice,
+// or an item chosen whose command leaves the focus alone. The bar kept it, and took no key that
+// turns a page or leaves it.
+TEST_F(FrameAndMenus, LeavingTheActionBarByKeyGivesTheFocusBack) {
+  struct LeaveCase {
+    const char* name;
+    std::vector<Qt::Key> keysInMenu;  // pressed on the open menu, then on the bar while it has it
+  };
+  const LeaveCase cases[] = {
+      {"Escape, Escape", {Qt::Key_Escape, Qt::Key_Escape}},
+      {"an item chosen by its mnemonic", {Qt::Key_O}},
+  };
+  const HWND page = WinLoadDlg(client, NULLHANDLE, nullptr, module(), 1000, nullptr);
+  ASSERT_NE(page, NULLHANDLE);
+  WinShowWindow(page, TRUE);
+  const HWND field = WinWindowFromID(page, 1001);
+  for (const auto& c : cases) {
+    WinSetFocus(HWND_DESKTOP, field);
+    QApplication::processEvents();
+    QTest::keyClick(test::inputWidgetOf(field), Qt::Key_F, Qt::AltModifier);
+    QApplication::processEvents();
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr) << c.name;
+    for (const Qt::Key key : c.keysInMenu) {
+      QWidget* at = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                      : QApplication::focusWidget();
+      ASSERT_NE(at, nullptr) << c.name;
+      QTest::keyClick(at, key);
+      QApplication::processEvents();
+    }
+    runPosted();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << c.name;
+    EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), field) << c.name;
+    EXPECT_EQ(QApplication::focusWidget(), test::inputWidgetOf(field)) << c.name;
+  }
+}
+
 TEST_F(FrameAndMenus, ItemAttributesReachSubmenusOnlyWhenAsked) {
   EXPECT_FALSE(LONGFROMMR(WinSendMsg(menu, MM_SETITEMATTR, MPFROM2SHORT(IDM_FILE_OPEN, FALSE),
                                      MPFROM2SHORT(MIA_DISABLED, MIA_DISABLED))));
