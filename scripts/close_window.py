@@ -23,7 +23,9 @@ def main() -> int:
     message = event.ClientMessage(window=window, client_type=protocols,
                                   data=(32, [delete, X.CurrentTime, 0, 0, 0]))
     window.send_event(message, event_mask=X.NoEventMask)
-    d.flush()
+    # Not only written but read: the server drops the requests of a client that hung up before
+    # it read them, and on a busy machine it reads late.
+    d.sync()
     return 0
 
 

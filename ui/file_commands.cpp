@@ -52,9 +52,11 @@ void setHelpLibrary(const AppContext& ctx, const std::string& library) {
 
 enum class Listed : bool { kLoanFiles, kAllFiles };
 
-// The chosen file's full name; none when the dialog was cancelled.
+// The chosen file's full name; none when the dialog was cancelled. `proposed`: the name the
+// dialog starts with; otherwise it starts in the files folder.
 std::optional<std::string> chooseFile(const AppContext& ctx, ULONG title, ULONG kind,
-                                      Listed listed = Listed::kLoanFiles) {
+                                      Listed listed = Listed::kLoanFiles,
+                                      const std::string& proposed = {}) {
   std::string dialogTitle = text(ctx, title);
   std::string type = ctx.fileTypeName;
   FILEDLG fd{};
@@ -68,7 +70,10 @@ std::optional<std::string> chooseFile(const AppContext& ctx, ULONG title, ULONG 
   fd.usDlgId = DLG_FILE;
   std::string folder = storedFilesFolder(*ctx.profile);
   if (!folder.empty() && folder.back() != '/') folder += '/';
-  std::snprintf(fd.szFullFile, sizeof fd.szFullFile, "%s*", folder.c_str());
+  if (proposed.empty())
+    std::snprintf(fd.szFullFile, sizeof fd.szFullFile, "%s*", folder.c_str());
+  else
+    std::snprintf(fd.szFullFile, sizeof fd.szFullFile, "%s", proposed.c_str());
   setHelpLibrary(ctx, ctx.fileDialogHelpLibraryName);
   const HWND ran = WinFileDlg(HWND_DESKTOP, mainWindowOf(ctx), &fd);
   setHelpLibrary(ctx, ctx.helpLibraryName);
@@ -83,8 +88,11 @@ void takeFileName(AppContext& ctx, const std::string& name) {
 }
 
 // Save As up to the file name: the dialog, and the question before an existing file is replaced.
+// A file not read whole is proposed again, so that keeping its name is the user's own choice.
 bool chooseSaveAsFile(AppContext& ctx) {
-  const std::optional<std::string> chosen = chooseFile(ctx, IDS_FILE_SAVE_AS, FDS_SAVEAS_DIALOG);
+  const std::optional<std::string> chosen =
+      chooseFile(ctx, IDS_FILE_SAVE_AS, FDS_SAVEAS_DIALOG, Listed::kLoanFiles,
+                 ctx.documents.fileReadWhole ? std::string() : ctx.documents.fileName);
   if (!chosen) return false;
   if (fileExists(*chosen) && ask(ctx, IDS_FILE_EXISTS, MB_OKCANCEL) == MBID_CANCEL) return false;
   takeFileName(ctx, *chosen);
@@ -97,6 +105,7 @@ bool saveNow(AppContext& ctx) {
   const FileOutcome outcome =
       SaveDocuments(ctx.documents.fileName.c_str(), documents, ctx.fileTypeName.c_str());
   postFileProblem(ctx, ctx.anchorBlock, outcome);
+  if (outcome.ok()) ctx.documents.fileReadWhole = true;
   return outcome.ok();
 }
 
@@ -113,7 +122,8 @@ bool OfferToSave(AppContext& ctx) {
   const ULONG answer = ask(ctx, IDS_LOAN_CHANGED, MB_YESNOCANCEL);
   if (answer == MBID_CANCEL) return false;
   if (answer != MBID_YES) return true;
-  if (ctx.documents.fileName.empty() && !chooseSaveAsFile(ctx)) return false;
+  if ((ctx.documents.fileName.empty() || !ctx.documents.fileReadWhole) && !chooseSaveAsFile(ctx))
+    return false;
   return saveNow(ctx);
 }
 

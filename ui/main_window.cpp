@@ -296,6 +296,7 @@ bool isFileCommand(USHORT id) {
 void fileNew(AppContext& ctx) {
   if (!OfferToSave(ctx)) return;
   ctx.documents.fileName.clear();
+  ctx.documents.fileReadWhole = true;
   emptyViewFromInterface(ctx);
   ctx.documents.loan->reset();
   ctx.profile->ClearSettingsName();
@@ -346,7 +347,7 @@ void command(HWND hwnd, AppContext& ctx, USHORT id) {
       OpenFileCommand(ctx);
       break;
     case IDM_FILE_SAVE:
-      if (!ctx.documents.fileName.empty())
+      if (!ctx.documents.fileName.empty() && ctx.documents.fileReadWhole)
         postWorkerTask(ctx, UM_SAVE);
       else
         SaveAsCommand(ctx);

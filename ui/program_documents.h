@@ -24,6 +24,10 @@ struct ProgramDocuments {
   std::unique_ptr<VulnerabilityWorksheet> vulnerabilityWorksheet;
   // Full name of the current file; empty when there is none.
   std::string fileName;
+  // False after a load that failed on a file that is there (damaged, or written by a later
+  // version): a save then goes through Save As, so that file is only replaced when the user
+  // says so.
+  bool fileReadWhole = true;
   // The documents' copies of the chosen queue, which their print jobs print on: written by the
   // interface thread between jobs, read by the worker during one.
   PrinterInfo loanPrinter;

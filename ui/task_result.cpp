@@ -76,6 +76,7 @@ void applyTaskResult(AppContext& ctx, MPARAM param) {
   if (r.emptyView) emptyScheduleView(ctx);
   if (r.viewCurrent) setScheduleViewCurrent(ctx, *r.viewCurrent);
   swapInDocuments(ctx, r);
+  if (r.fileReadWhole) ctx.documents.fileReadWhole = *r.fileReadWhole;
   reloadPages(ctx, r);
   if (r.deselect) deselectAllRecords(ctx);
   updateView(ctx, r);

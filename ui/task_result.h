@@ -42,6 +42,8 @@ struct TaskResult {
   ViewUpdate view = ViewUpdate::kKept;
   // The page on top shows whether the schedule is current.
   bool showStatus = false;
+  // Set by a load and a successful save (ProgramDocuments::fileReadWhole).
+  std::optional<bool> fileReadWhole;
 };
 
 // Worker thread: to the main window `answer`; freed when it cannot be posted.

@@ -17,6 +17,7 @@
 #include "print/schedule_print_job.h"
 #include "print/vulnerability_report.h"
 #include "resources/kavrod.h"
+#include "storage/data_file.h"
 #include "storage/document_file.h"
 #include "storage/profile.h"
 #include "storage/recent_files.h"
@@ -251,8 +252,10 @@ void saveTask(Task& t) {
   const ProgramDocuments& d = t.documents;
   t.progress(IDS_SAVING);
   const Documents documents{*d.loan, *d.affordabilityWorksheet, *d.vulnerabilityWorksheet};
-  postFileProblem(link.answer, link.anchorBlock, link.resourceModule, d.fileName,
-                  SaveDocuments(d.fileName.c_str(), documents, link.fileTypeName.c_str()));
+  const FileOutcome outcome =
+      SaveDocuments(d.fileName.c_str(), documents, link.fileTypeName.c_str());
+  postFileProblem(link.answer, link.anchorBlock, link.resourceModule, d.fileName, outcome);
+  if (outcome.ok()) t.result().fileReadWhole = true;
 }
 
 // The file is read into copies of the documents, which replace them whole.
@@ -268,6 +271,9 @@ void loadTask(Task& t) {
   const FileOutcome outcome =
       LoadDocuments(d.fileName.c_str(), Documents{*loan, *affordability, *vulnerability});
   postFileProblem(link.answer, link.anchorBlock, link.resourceModule, d.fileName, outcome);
+  // A file that is not there holds nothing a save could lose.
+  t.result().fileReadWhole = outcome.ok() || (outcome.problem == FileProblem::kOpenFailed &&
+                                              !DataFile(d.fileName.c_str()).Exists());
   if (outcome.problem == FileProblem::kOpenFailed) return;
   t.result().loan = std::move(loan);
   t.result().affordability = std::move(affordability);

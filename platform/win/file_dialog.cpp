@@ -149,8 +149,12 @@ HWND WinFileDlg(HWND, HWND owner, PFILEDLG fd) {
   const bool save = fd->fl & FDS_SAVEAS_DIALOG;
   d.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   d.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  const auto [folder, pattern] = pm::folderAndPattern(fd->szFullFile);
+  const auto [folder, given] = pm::folderAndPattern(fd->szFullFile);
   if (!folder.isEmpty()) d.setDirectory(folder);
+  // A name without wildcards is the file the dialog proposes, among its folder's files.
+  const bool named = !given.contains(QLatin1Char('*')) && !given.contains(QLatin1Char('?'));
+  const QString pattern = named ? QStringLiteral("*") : given;
+  if (named) d.selectFile(given);
   QStringList filters;
   if (!typeName.isEmpty())
     filters << typeName + QStringLiteral(" (") + pattern + QStringLiteral(")");

@@ -82,7 +82,7 @@ kill -0 "\$pid" 2>/dev/null && { echo "still running after File > Exit"; kill "\
 wait "\$pid"
 SCRIPT
 chmod +x "$work/menu_start.sh"
-timeout 60 xvfb-run -a "$work/menu_start.sh" >"$work/kavro.txt" 2>&1 ||
+timeout 60 scripts/on_xvfb "$work/menu_start.sh" >"$work/kavro.txt" 2>&1 ||
   fail "kavro from the menu entry's command: $(tail -3 "$work/kavro.txt")"
 
 dpkg_run --purge kavro || fail "dpkg --purge failed"

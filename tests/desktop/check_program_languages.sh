@@ -2,11 +2,11 @@
 # The window program on a virtual display in each language: it starts, shows its main window and
 # ends with exit status 0 when its File menu's exit item is chosen by that language's mnemonic,
 # which works only when the menu is the translated one.
-#   tests/desktop/check_program_languages.sh PROGRAM     (runs itself again inside xvfb-run)
+#   tests/desktop/check_program_languages.sh PROGRAM     (runs itself again on its own Xvfb)
 set -euo pipefail
 program=$(realpath "${1:?the kavro executable}")
 if [ -z "${KAVRO_ON_XVFB:-}" ]; then
-  KAVRO_ON_XVFB=1 exec xvfb-run -a -s '-screen 0 1280x1024x24' "$0" "$program"
+  KAVRO_ON_XVFB=1 exec "$(dirname "$(realpath "$0")")/../../scripts/on_xvfb" "$0" "$program"
 fi
 config=$(mktemp -d)
 trap 'rm -rf "$config"' EXIT
@@ -38,7 +38,7 @@ for entry in "${cases[@]}"; do
     sleep 0.1
   done
   if [ -z "$window" ]; then
-    fail "$name: no main window"
+    fail "$name: no main window; it wrote: $(tail -5 "$config/out.txt")"
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
     continue

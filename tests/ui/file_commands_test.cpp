@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <set>
 
 #include "engine/loan.h"
@@ -399,6 +400,86 @@ TEST_F(FileCommands, ClosingWhenTheSaveFailsKeepsTheWindowAndTheWork) {
   EXPECT_DOUBLE_EQ(ctx().documents.loan->amount, 4321);
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[1].text.rfind("Open error", 0), 0u) << boxes[1].text;
+}
+
+std::string fileBytes(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A file the reader could not take whole may be the user's only copy, or a later version's:
+// Save and the offer to save go through Save As, proposing its name, so it is only replaced
+// when the user says so. A good load, or the replacement the user confirmed, saves at once.
+TEST_F(FileCommands, AFileNotReadWholeIsOnlyReplacedWhenTheUserSaysSo) {
+  const std::string good = pathIn("good");
+  writeLoanFile(good, 5000);
+  const std::string whole = fileBytes(good);
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"truncated", whole.substr(0, whole.size() / 2)},
+      {"a flipped byte the reader refuses",
+       std::string(1, static_cast<char>(whole[0] ^ 0x20)) + whole.substr(1)},
+      {"a trailing record this version does not know", whole + std::string("Z\x02\x00ab", 5)},
+  };
+  const auto saveWritesAtOnce = [&](const std::string& file, double amount, const char* name) {
+    ctx().documents.loan->setAmount(amount);
+    fileDialogs.clear();
+    choose("&Save");
+    EXPECT_TRUE(fileDialogs.empty()) << name;
+    EXPECT_DOUBLE_EQ(savedAmount(file), amount) << name;
+  };
+  open(good);
+  saveWritesAtOnce(good, 5100, "a good file");
+  int k = 0;
+  for (const auto& c : cases) {
+    const std::string file = pathIn("damaged" + std::to_string(k++));
+    std::ofstream(file, std::ios::binary) << c.bytes;
+    ASSERT_EQ(savedAmount(file), -1) << c.name << ": the reader took it whole";
+    boxes.clear();
+    open(file);
+    ASSERT_EQ(boxes.size(), 1u) << c.name;
+    EXPECT_EQ(boxes[0].text.rfind("Work may be incomplete", 0), 0u) << c.name;
+    EXPECT_EQ(ctx().documents.fileName, file) << c.name;
+    ctx().documents.loan->setAmount(4321);
+
+    fileDialogs.clear();
+    answerFileDialogs({std::nullopt});
+    choose("&Save");
+    ASSERT_EQ(fileDialogs.size(), 1u) << c.name << ": Save wrote without a question";
+    EXPECT_EQ(fileDialogs[0].title, "File Save As") << c.name;
+    EXPECT_EQ(fileDialogs[0].proposed, QStringList{QString::fromStdString(file)}) << c.name;
+    EXPECT_EQ(fileBytes(file), c.bytes) << c.name;
+
+    answerFileDialogs({std::nullopt});
+    boxes.clear();
+    boxAnswers = {MBID_YES};
+    WinSendMsg(ctx().windows->clientWindow, WM_CLOSE, nullptr, nullptr);
+    dispatchPosted();
+    ASSERT_EQ(boxes.size(), 1u) << c.name;
+    EXPECT_EQ(boxes[0].text, "Loan has changed. Do you wish to save first?") << c.name;
+    EXPECT_EQ(fileDialogs.size(), 2u) << c.name << ": Yes wrote without a question";
+    EXPECT_EQ(fileBytes(file), c.bytes) << c.name;
+    EXPECT_TRUE(WinIsWindowVisible(frame())) << c.name;
+    EXPECT_FALSE(ctx().profile->HasKey(kLastFilesKey)) << c.name << ": the close went on";
+
+    // Keeping the name is the replacement Save As asks about; then Save writes at once again.
+    answerFileDialogs({file});
+    boxes.clear();
+    boxAnswers = {MBID_OK};
+    choose("&Save");
+    ASSERT_EQ(boxes.size(), 1u) << c.name;
+    EXPECT_EQ(boxes[0].text, "File already exists. Press OK to replace.") << c.name;
+    EXPECT_DOUBLE_EQ(savedAmount(file), 4321) << c.name;
+    saveWritesAtOnce(file, 4322, c.name);
+
+    // A good load after a damaged one saves at once.
+    std::ofstream(file, std::ios::binary) << c.bytes;
+    open(file);
+    open(good);
+    saveWritesAtOnce(good, 5200, c.name);
+  }
 }
 
 TEST_F(FileCommands, ClosingWhileATaskRunsOffersToSaveOnlyWhenItIsDone) {

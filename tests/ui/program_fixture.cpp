@@ -14,6 +14,7 @@
 
 #include "engine/loan.h"
 #include "engine/solver.h"
+#include "file_dialog_answer.h"
 #include "platform/win/alarm.h"
 #include "platform/win/menu.h"
 #include "platform/win/notebook.h"
@@ -196,15 +197,16 @@ void ProgramTest::answerFileDialogs(std::deque<std::optional<std::string>> answe
   QObject::connect(dialogAnswerer_.get(), &QTimer::timeout, [this] {
     auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     if (!d || !d->isVisible() || dialogAnswers_.empty()) return;
-    fileDialogs.push_back({d->windowTitle(), d->directory().absolutePath(), d->nameFilters()});
+    fileDialogs.push_back(
+        {d->windowTitle(), d->directory().absolutePath(), d->nameFilters(), d->selectedFiles()});
     const std::optional<std::string> answer = dialogAnswers_.front();
     dialogAnswers_.pop_front();
-    if (!answer) {
+    // A dialog that refuses its answer fails the test instead of waiting for ever.
+    if (!answerFileDialog(*d, answer)) {
+      ADD_FAILURE() << "the file dialog \"" << d->windowTitle().toStdString()
+                    << "\" refused the answer " << answer.value_or("Cancel");
       d->reject();
-      return;
     }
-    d->selectFile(QString::fromStdString(*answer));
-    static_cast<QDialog*>(d)->accept();
   });
   dialogAnswerer_->start(5);
 }

@@ -34,6 +34,8 @@ struct FileDialogSeen {
   QString title;
   QString folder;
   QStringList filters;
+  // What the dialog proposed before the user chose.
+  QStringList proposed;
 };
 
 // The message line's text, and whether it showed in red, each time its text changed.

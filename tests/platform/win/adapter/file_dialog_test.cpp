@@ -13,6 +13,7 @@
 #include <functional>
 #include <vector>
 
+#include "file_dialog_answer.h"
 #include "platform/win/dialog.h"
 #include "platform/win/file_dialog.h"
 #include "qt_fixture.h"
@@ -73,8 +74,7 @@ TEST_F(FileDialog, OpensInTheFolderWithTitleAndHelpButtonAndReturnsTheChoice) {
       if (box->buttonRole(b) == QDialogButtonBox::HelpRole) help = qobject_cast<QPushButton*>(b);
     ASSERT_NE(help, nullptr);
     help->click();
-    d.selectFile(dir.filePath("CAR"));
-    QMetaObject::invokeMethod(&d, "accept");
+    EXPECT_TRUE(test::answerFileDialog(d, dir.filePath("CAR").toStdString()));
   });
   EXPECT_NE(ran, NULLHANDLE);
   EXPECT_EQ(fd.lReturn, DID_OK);
