@@ -539,9 +539,28 @@ void editSelected(AppContext& ctx, HWND page) {
               std::move(selected));
 }
 
-void showPopupMenu(AppContext& ctx, HWND page) {
+// A menu the pointer asked for opens there; one asked for by a key opens by the cursored row,
+// or at the container's top left while that row is out of sight.
+POINTL popupPlace(HWND container, PMINIRECORDCORE cursored) {
   POINTL at{};
-  WinQueryPointerPos(HWND_DESKTOP, &at);
+  if (LONGFROMMR(WinSendMsg(container, CM_QUERYCONTEXTFROMPOINTER, nullptr, nullptr))) {
+    WinQueryPointerPos(HWND_DESKTOP, &at);
+    return at;
+  }
+  RECTL area{};
+  WinQueryWindowRect(container, &area);
+  at = {0, area.yTop - 1};
+  QUERYRECORDRECT query{sizeof(QUERYRECORDRECT), cursored, TRUE, CMA_TEXT};
+  RECTL row{};
+  if (cursored && WinSendMsg(container, CM_QUERYRECORDRECT, &row, &query) &&
+      row.yBottom >= area.yBottom && row.yTop <= area.yTop)
+    at = {row.xLeft, row.yBottom};
+  WinMapWindowPoints(container, HWND_DESKTOP, &at, 1);
+  return at;
+}
+
+void showPopupMenu(AppContext& ctx, HWND page, PMINIRECORDCORE cursored) {
+  const POINTL at = popupPlace(scheduleContainerOf(ctx), cursored);
   if (!pageState.popupMenu)
     pageState.popupMenu = WinLoadMenu(page, ctx.resourceModule, MENU_SCHEDULE_POPUP);
   if (!pageState.popupMenu) return;
@@ -568,7 +587,7 @@ MRESULT controlNotice(AppContext& ctx, HWND page, MPARAM mp1, MPARAM mp2) {
       displayHelp(page, HELP_SCHEDULE_PAGE);
       break;
     case CN_CONTEXTMENU:
-      showPopupMenu(ctx, page);
+      showPopupMenu(ctx, page, static_cast<PMINIRECORDCORE>(mp2));
       break;
     default:
       break;

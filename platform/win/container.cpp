@@ -219,7 +219,7 @@ MRESULT onChar(HWND hwnd, ContainerPeer& c, MPARAM mp1, MPARAM mp2) {
     }
     // The keyboard's popup-menu key, besides the Menu key that Qt turns into a context menu.
     if (vk == VK_F10 && (fs & KC_SHIFT)) {
-      notifyOwner(hwnd, CN_CONTEXTMENU, c.cursoredRecord());
+      c.contextMenu(c.cursoredRecord(), false);
       return MRFROMLONG(TRUE);
     }
   }
@@ -270,6 +270,14 @@ MRESULT containerProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
                          SHORT2FROMMP(mp2));
     case CM_SETCNRINFO:
       return setInfo(*c, static_cast<const CNRINFO*>(mp1), LONGFROMMP(mp2));
+    case CM_QUERYRECORDRECT: {
+      const auto* q = static_cast<const QUERYRECORDRECT*>(mp2);
+      if (!q || !c->recordRect(q->pRecord, q->fRightSplitWindow != 0, static_cast<RECTL*>(mp1)))
+        return failed("The record is not in the container.");
+      return MRFROMLONG(TRUE);
+    }
+    case CM_QUERYCONTEXTFROMPOINTER:
+      return MRFROMLONG(c->contextFromPointer());
     case CM_SETFIGUREMARKS:
       return setFigureMarks(*c, mp1);
     case CM_QUERYCNRINFO:

@@ -50,6 +50,9 @@ inline constexpr USHORT CMA_FREE = 0x0001;
 inline constexpr USHORT CMA_REPOSITION = 0x0002;
 inline constexpr USHORT CMA_NOREPOSITION = 0x0004;
 inline constexpr USHORT CMA_TEXTCHANGED = 0x0008;
+// QUERYRECORDRECT's extents; in detail view each gives the record's row in the pane.
+inline constexpr ULONG CMA_ICON = 0x0001;
+inline constexpr ULONG CMA_TEXT = 0x0002;
 
 // Column data and title attributes.
 inline constexpr ULONG CFA_LEFT = 0x00000001;
@@ -80,6 +83,8 @@ inline constexpr ULONG CM_QUERYCNRINFO = 0x033d;
 inline constexpr ULONG CM_QUERYDETAILFIELDINFO = 0x033e;
 inline constexpr ULONG CM_QUERYRECORD = 0x0340;
 inline constexpr ULONG CM_QUERYRECORDEMPHASIS = 0x0341;
+// mp1 the RECTL it fills in the container's coordinates, mp2 a QUERYRECORDRECT.
+inline constexpr ULONG CM_QUERYRECORDRECT = 0x0343;
 inline constexpr ULONG CM_REMOVERECORD = 0x0346;
 inline constexpr ULONG CM_SETCNRINFO = 0x0349;
 inline constexpr ULONG CM_SETRECORDEMPHASIS = 0x034a;
@@ -87,6 +92,9 @@ inline constexpr ULONG CM_SETRECORDEMPHASIS = 0x034a;
 // characters, that CFA_FIGURE columns show for '.' and ','; MPFROM2SHORT('.', ',') or 0 shows
 // the texts as they are.
 inline constexpr ULONG CM_SETFIGUREMARKS = 0x0390;
+// The layer's own, for the owner while it hears CN_CONTEXTMENU: TRUE when the pointer asked for
+// the menu (WM_CONTEXTMENU's fPointer), FALSE for a key, which wants the menu by the cursor.
+inline constexpr ULONG CM_QUERYCONTEXTFROMPOINTER = 0x0392;
 
 inline constexpr USHORT CN_ENTER = 106;
 inline constexpr USHORT CN_EMPHASIS = 108;
@@ -165,6 +173,14 @@ struct NOTIFYRECORDENTER {
   HWND hwndCnr;
   ULONG fKey;  // TRUE for the Enter key, FALSE for a double click
   PMINIRECORDCORE pRecord;
+};
+
+// CM_QUERYRECORDRECT's mp2.
+struct QUERYRECORDRECT {
+  ULONG cb;
+  PMINIRECORDCORE pRecord;
+  ULONG fRightSplitWindow;  // TRUE for the pane right of the split bar
+  ULONG fsExtent;
 };
 
 // The walk constants travel in the pointer parameters.

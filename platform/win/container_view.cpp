@@ -1,6 +1,7 @@
 #include "platform/win/container_view.h"
 
 #include <QAccessibleWidget>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QGlyphRun>
 #include <QHeaderView>
@@ -430,15 +431,53 @@ ContainerPeer::ContainerPeer(HWND hwnd, QWidget* parent, ULONG style)
   applyInfo();
 }
 
-void ContainerPeer::watchView(QTableView* v) {
+void ContainerPeer::watchView(DetailView* v) {
   watchInput(v);
   const HWND h = hwnd();
   QObject::connect(v, &QTableView::doubleClicked, [this, h](const QModelIndex& i) {
     NOTIFYRECORDENTER n{h, FALSE, records.at(i.row())};
     notifyOwner(h, CN_ENTER, &n);
   });
-  QObject::connect(v, &QWidget::customContextMenuRequested,
-                   [this, h, v](QPoint p) { notifyOwner(h, CN_CONTEXTMENU, recordAt(v, p)); });
+  QObject::connect(v, &QWidget::customContextMenuRequested, [this, v](QPoint p) {
+    if (v->contextFromPointer())
+      contextMenu(recordAt(v, p), true);
+    else
+      contextMenu(cursoredRecord(), false);
+  });
+}
+
+void ContainerPeer::contextMenu(PMINIRECORDCORE record, bool fromPointer) {
+  contextFromPointer_ = fromPointer;
+  notifyOwner(hwnd(), CN_CONTEXTMENU, record);
+  contextFromPointer_ = true;
+}
+
+bool ContainerPeer::recordRect(PMINIRECORDCORE record, bool rightPane, RECTL* rect) const {
+  const int row = records.indexOf(record);
+  if (row < 0 || !rect) return false;
+  const DetailView* v = rightPane ? right_ : left_;
+  // By the row, not a cell: a pane hides the other pane's columns.
+  const QPoint top = v->viewport()->mapTo(widget(), QPoint(0, v->rowViewportPosition(row)));
+  const int height = widget()->height();
+  *rect = {top.x(), height - (top.y() + v->rowHeight(row)), top.x() + v->viewport()->width(),
+           height - top.y()};
+  return true;
+}
+
+void DetailView::noteContextReason(const QEvent* e) {
+  if (e->type() == QEvent::ContextMenu)
+    contextFromPointer_ =
+        static_cast<const QContextMenuEvent*>(e)->reason() != QContextMenuEvent::Keyboard;
+}
+
+bool DetailView::event(QEvent* e) {
+  noteContextReason(e);
+  return QTableView::event(e);
+}
+
+bool DetailView::viewportEvent(QEvent* e) {
+  noteContextReason(e);
+  return QTableView::viewportEvent(e);
 }
 
 PMINIRECORDCORE ContainerPeer::recordAt(const QTableView* view, QPoint p) const {

@@ -64,6 +64,7 @@ class DetailView : public QTableView {
  public:
   // `anchor` is the row a range extends from, shared by both panes of a container.
   DetailView(const RecordModel& model, int& anchor, QWidget* parent);
+  bool contextFromPointer() const { return contextFromPointer_; }
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -83,8 +84,14 @@ class DetailView : public QTableView {
   // in either pane; Space toggles the cursored row.
   void mousePressEvent(QMouseEvent* e) override;
   void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) override;
+  // Which of the pointer and a key asked for the context menu: the mouse's comes through the
+  // viewport, the Menu key's to the view.
+  bool event(QEvent* e) override;
+  bool viewportEvent(QEvent* e) override;
 
  private:
+  void noteContextReason(const QEvent* e);
+  bool contextFromPointer_ = true;
   QRect rowRect(int row) const;
   void updateRow(int row);
   bool toggleCursoredRow();
@@ -117,9 +124,15 @@ class ContainerPeer : public QtPeer {
   void showSelected(int row, bool on);
   PMINIRECORDCORE cursoredRecord() const;
   PMINIRECORDCORE recordAt(const QTableView* view, QPoint p) const;
+  // CM_QUERYRECORDRECT: the record's row across the pane, in the container's lower-left
+  // coordinates.
+  bool recordRect(PMINIRECORDCORE record, bool rightPane, RECTL* rect) const;
+  // Tells the owner of a context menu; CM_QUERYCONTEXTFROMPOINTER answers what asked for it.
+  void contextMenu(PMINIRECORDCORE record, bool fromPointer);
+  bool contextFromPointer() const { return contextFromPointer_; }
 
  private:
-  void watchView(QTableView* v);
+  void watchView(DetailView* v);
   int titleWidth(const char* title) const;
   int textWidth(const char* text, const FIELDINFO& f, const QFontMetrics& fm) const;
   int lastLeftColumn() const;
@@ -135,6 +148,7 @@ class ContainerPeer : public QtPeer {
   DetailView* left_;
   DetailView* right_;
   bool syncing_ = false;
+  bool contextFromPointer_ = true;
   int anchor_ = -1;
   // Widths already measured, by text: automatic columns measure the first rows again after
   // every change of the records, and find mostly the texts they measured before.

@@ -77,6 +77,8 @@ BOOL WinSetWindowPos(HWND hwnd, HWND insertBehind, LONG x, LONG y, LONG cx, LONG
 BOOL WinQueryWindowRect(HWND hwnd, RECTL* rect);
 // Position (in the parent, lower-left origin) and size of the window.
 BOOL WinQueryWindowPos(HWND hwnd, SWP* swp);
+// Points of `from` (lower-left origin; HWND_DESKTOP for the screen) in `to`'s coordinates.
+BOOL WinMapWindowPoints(HWND from, HWND to, POINTL* points, LONG count);
 // The process the window belongs to, which is this one. Threads are numbered by beginThread,
 // not by their queues, so the thread is reported as 0.
 BOOL WinQueryWindowProcess(HWND hwnd, PID* pid, TID* tid);

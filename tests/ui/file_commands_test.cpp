@@ -421,7 +421,7 @@ TEST_F(FileCommands, AFileNotReadWholeIsOnlyReplacedWhenTheUserSaysSo) {
       {"truncated", whole.substr(0, whole.size() / 2)},
       {"a flipped byte the reader refuses",
        std::string(1, static_cast<char>(whole[0] ^ 0x20)) + whole.substr(1)},
-      {"a trailing record this version does not know", whole + std::string("Z\x02\x00ab", 5)},
+      {"a trailing record this version does not know", whole + std::string("Z\x02\x00" "ab", 5)},
   };
   const auto saveWritesAtOnce = [&](const std::string& file, double amount, const char* name) {
     ctx().documents.loan->setAmount(amount);
