@@ -584,3 +584,10 @@ inline constexpr std::uint16_t IDS_CHART_NO_SCHEDULE = 818;  // ... when there i
 inline constexpr std::uint16_t IDS_CHART_NO_LINE_PRINTER = 819;
 // Follows the description: the schedule page is the chart's table.
 inline constexpr std::uint16_t IDS_CHART_TABLE_NOTE = 820;
+
+// Dialog 600, extra payments: an amount paid on top of each chosen payment, and the edit given to
+// every later payment as well. Help panels 608 and 609 under the controls' ids.
+inline constexpr std::uint16_t IDC_EXTRA_AMOUNT = 608;
+inline constexpr std::uint16_t IDC_EVERY_LATER_PAYMENT = 609;
+// "The payment with the extra amount has more than 13 digits before the point."
+inline constexpr std::uint16_t IDS_EXTRA_TOO_LARGE = 790;

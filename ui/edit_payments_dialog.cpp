@@ -1,8 +1,10 @@
 #include "ui/edit_payments_dialog.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
+#include "engine/extra_payment.h"
 #include "engine/payment_edit.h"
 #include "platform/win/button.h"
 #include "platform/win/dialog.h"
@@ -23,16 +25,19 @@
 namespace {
 
 // What the dialog works on while it runs (modal, so one at a time): the edit, a new one or an
-// edit of the loan changed in place, and the payments it will change, which it names.
+// edit of the loan changed in place, and the payments it will change, which it names, up to the
+// schedule's last.
 struct DialogWork {
   PaymentEdit* edit = nullptr;
   std::vector<std::int32_t> payments;
+  std::int32_t lastPayment = 0;
+  bool everyLater = false;  // as "~Ok" found the check box
 };
 DialogWork inDialog;
 
-// The digits before the point that kavro-cli's --edit takes too; the text limits have room
-// besides for "$", the group marks, the decimal mark and the cents.
-constexpr int kEnteredValueDigits = 13;
+// The late charges' digits before the point (the entered value and the extra amount take
+// kEnteredValueDigits); the text limits have room besides for "$", the group marks, the decimal
+// mark and the cents.
 constexpr int kLateChargeDigits = 8;
 constexpr SHORT kEnteredValueLimit = 21;
 constexpr SHORT kLateChargeLimit = 14;
@@ -91,15 +96,35 @@ PaymentNaming namingOf(const AppContext& ctx) {
   };
 }
 
+bool everyLaterChecked(HWND dlg) {
+  return LONGFROMMR(
+             WinSendDlgItemMsg(dlg, IDC_EVERY_LATER_PAYMENT, BM_QUERYCHECK, nullptr, nullptr)) != 0;
+}
+
+// The payments "~Ok" will change: those chosen, or with the check box every one from the first.
+std::vector<std::int32_t> paymentsReached(HWND dlg) {
+  const auto& chosen = inDialog.payments;
+  if (chosen.empty() || !everyLaterChecked(dlg)) return chosen;
+  return paymentsFrom(
+      *std::min_element(chosen.begin(), chosen.end()),
+      std::max(inDialog.lastPayment, *std::max_element(chosen.begin(), chosen.end())));
+}
+
+void namePaymentsReached(HWND dlg, const AppContext& ctx) {
+  WinSetDlgItemText(dlg, IDC_PAYMENTS_NAMED,
+                    namePayments(paymentsReached(dlg), namingOf(ctx)).c_str());
+}
+
 void initDialog(HWND dlg, AppContext* ctx) {
   WinSetWindowPtr(dlg, 0, ctx);
   centreOnScreen(dlg);
   prepareField(dlg, ctx, IDC_ENTERED_AMOUNT, kEnteredValueLimit, kEnteredValueDigits);
+  // The extra amount becomes part of an entered value, so it keeps the entered value's limits.
+  prepareField(dlg, ctx, IDC_EXTRA_AMOUNT, kEnteredValueLimit, kEnteredValueDigits);
   prepareField(dlg, ctx, IDC_LATE_CHARGES, kLateChargeLimit, kLateChargeDigits);
   const PaymentEdit* edit = ctx ? inDialog.edit : nullptr;
   if (!edit) return;
-  WinSetDlgItemText(dlg, IDC_PAYMENTS_NAMED,
-                    namePayments(inDialog.payments, namingOf(*ctx)).c_str());
+  namePaymentsReached(dlg, *ctx);
   if (edit->kind == kEditEnteredValue)
     showFigure(dlg, *ctx, IDC_ENTERED_AMOUNT, edit->plannedPayment, kEnteredValueLimit);
   showFigure(dlg, *ctx, IDC_LATE_CHARGES, edit->lateCharge, kLateChargeLimit);
@@ -114,27 +139,40 @@ std::string fieldText(HWND dlg, USHORT id) {
   return text;
 }
 
+// An entry refused as "~Ok" reads it: the reason in a box, and the focus back in the field.
+void refuse(HWND dlg, const AppContext& ctx, ULONG reasonId, USHORT field) {
+  RefuseInBox(dlg, ctx, reasonId);
+  WinSetFocus(HWND_DESKTOP, WinWindowFromID(dlg, field));
+}
+
 // "~Ok": the kind counted from the group box (601 gives 1 ... 604 gives 4), the entered value
-// required for kind 4, and the late charges, an empty field giving 0. A figure left with an
-// unfinished group of digits is not read: the dialog stays, and says why.
+// required for kind 4, an extra amount on top of the payment so chosen, and the late charges,
+// an empty field giving 0. A figure left with an unfinished group of digits is not read: the
+// dialog stays, and says why. The edit is changed only when every figure is taken.
 void accept(HWND dlg, const AppContext& ctx) {
-  PaymentEdit& edit = *inDialog.edit;
-  for (USHORT id : {IDC_ENTERED_AMOUNT, IDC_LATE_CHARGES})
+  for (USHORT id : {IDC_ENTERED_AMOUNT, IDC_EXTRA_AMOUNT, IDC_LATE_CHARGES})
     if (RefuseUnfinishedGroups(WinWindowFromID(dlg, id))) return;
+  PaymentEdit planned = *inDialog.edit;
   const auto kind = static_cast<std::uint8_t>(
       SHORT1FROMMR(WinSendDlgItemMsg(dlg, IDC_PAYMENT_X1, BM_QUERYCHECKINDEX, nullptr, nullptr)));
   if (kind == kEditEnteredValue) {
     const std::string value = fieldText(dlg, IDC_ENTERED_AMOUNT);
     if (value.empty()) {
-      RefuseInBox(dlg, ctx, IDS_MISSING_VALUE);
-      WinSetFocus(HWND_DESKTOP, WinWindowFromID(dlg, IDC_ENTERED_AMOUNT));
+      refuse(dlg, ctx, IDS_MISSING_VALUE, IDC_ENTERED_AMOUNT);
       return;
     }
-    setEditKind(edit, kEditEnteredValue, ReadFigure(&ctx, value.c_str()));
+    setEditKind(planned, kEditEnteredValue, ReadFigure(&ctx, value.c_str()));
   } else if (kind >= kEditPaymentX1 && kind <= kEditPaymentX3) {
-    setEditKind(edit, kind, 0.0);
+    setEditKind(planned, kind, 0.0);
   }
-  edit.lateCharge = ReadFigure(&ctx, fieldText(dlg, IDC_LATE_CHARGES).c_str());
+  const double extra = ReadFigure(&ctx, fieldText(dlg, IDC_EXTRA_AMOUNT).c_str());
+  if (extra > 0.0 && !addExtraAmount(planned, extra)) {
+    refuse(dlg, ctx, IDS_EXTRA_TOO_LARGE, IDC_EXTRA_AMOUNT);
+    return;
+  }
+  planned.lateCharge = ReadFigure(&ctx, fieldText(dlg, IDC_LATE_CHARGES).c_str());
+  *inDialog.edit = planned;
+  inDialog.everyLater = everyLaterChecked(dlg);
   WinDismissDlg(dlg, DID_OK_BUTTON);
 }
 
@@ -151,6 +189,8 @@ MRESULT EditPaymentsDialogProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_CONTROL:
       if (SHORT2FROMMP(mp1) == EN_SETFOCUS)
         WinSendDlgItemMsg(hwnd, SHORT1FROMMP(mp1), EM_SETSEL, MPFROM2SHORT(0, 99), nullptr);
+      if (SHORT1FROMMP(mp1) == IDC_EVERY_LATER_PAYMENT && SHORT2FROMMP(mp1) == BN_CLICKED)
+        namePaymentsReached(hwnd, *ctx);
       return nullptr;
     case WM_COMMAND:
       if (SHORT1FROMMP(mp1) == DID_OK_BUTTON) accept(hwnd, *ctx);
@@ -166,11 +206,13 @@ MRESULT EditPaymentsDialogProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   }
 }
 
-bool runEditPayments(AppContext& ctx, HWND owner, PaymentEdit& edit,
-                     std::vector<std::int32_t> payments) {
-  inDialog = {&edit, std::move(payments)};
+EditReach runEditPayments(AppContext& ctx, HWND owner, PaymentEdit& edit,
+                          std::vector<std::int32_t> payments, std::int32_t lastPayment) {
+  inDialog = {&edit, std::move(payments), lastPayment};
   const ULONG result = WinDlgBox(HWND_DESKTOP, owner, EditPaymentsDialogProc, ctx.resourceModule,
                                  DLG_EDIT_PAYMENTS, &ctx);
+  const bool everyLater = inDialog.everyLater;
   inDialog = {};
-  return result == DID_OK_BUTTON;
+  if (result != DID_OK_BUTTON) return EditReach::kCancelled;
+  return everyLater ? EditReach::kEveryLaterPayment : EditReach::kPaymentsNamed;
 }

@@ -1,6 +1,6 @@
 // The Edit Payments dialog (dialog 600): how the chosen payments are planned, by kind (the
-// payment times 1, 2 or 3, or an entered value), and their late charges. It works on the edit
-// it is run on, and changes it only on "~Ok".
+// payment times 1, 2 or 3, or an entered value), an extra amount on top, and their late charges. It
+// works on the edit it is run on, and changes it only on "~Ok".
 #pragma once
 
 #include <cstdint>
@@ -13,7 +13,11 @@ struct PaymentEdit;
 
 MRESULT EditPaymentsDialogProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 
-// Runs the dialog modally on `edit`, owned by `owner`, naming the payments it changes; true when
-// the user chose "~Ok".
-bool runEditPayments(AppContext& ctx, HWND owner, PaymentEdit& edit,
-                     std::vector<std::int32_t> payments);
+// What "~Ok" gave the edit to: the payments named, or also every payment after the first of
+// them ("This payment and every ~later one").
+enum class EditReach { kCancelled, kPaymentsNamed, kEveryLaterPayment };
+
+// Runs the dialog modally on `edit`, owned by `owner`, naming the payments it changes; the
+// schedule's last payment is `lastPayment`.
+EditReach runEditPayments(AppContext& ctx, HWND owner, PaymentEdit& edit,
+                          std::vector<std::int32_t> payments, std::int32_t lastPayment);

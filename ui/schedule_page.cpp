@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/edit_index.h"
+#include "engine/extra_payment.h"
 #include "engine/loan.h"
 #include "engine/schedule.h"
 #include "engine/text_encoding.h"
@@ -459,12 +461,33 @@ std::vector<std::int32_t> paymentsOf(HWND cnr, bool selectedOnly) {
   return numbers;
 }
 
+// The number of the view's last payment line (the schedule's last payment), 0 without one.
+std::int32_t lastPaymentOf(HWND cnr) {
+  for (MRESULT r = WinSendMsg(cnr, CM_QUERYRECORD, nullptr, MPFROM2SHORT(CMA_LAST, CMA_ITEMORDER));
+       isRecord(r); r = WinSendMsg(cnr, CM_QUERYRECORD, r, MPFROM2SHORT(CMA_PREV, CMA_ITEMORDER))) {
+    const ScheduleLine* line = static_cast<const ScheduleRecord*>(r)->line;
+    if (line && line->kind == kPaymentLine) return line->paymentNumber;
+  }
+  return 0;
+}
+
+// "This payment and every later one": from the first of `payments` to the schedule's last.
+std::vector<std::int32_t> laterPayments(const std::vector<std::int32_t>& payments,
+                                        std::int32_t last) {
+  if (payments.empty()) return {};
+  return paymentsFrom(*std::min_element(payments.begin(), payments.end()), last);
+}
+
 // Runs the dialog on a block of the page's own and hands it to the worker on "~Ok".
 void editAndPost(AppContext& ctx, HWND page, std::unique_ptr<PaymentEdit> edit, ULONG task,
                  std::vector<std::int32_t> payments) {
-  if (!runEditPayments(ctx, page, *edit, std::move(payments))) return;
-  const MPARAM request = postedEditRequest(ctx, *edit, task == UM_EDIT_ALL);
-  if (!postWorkerTask(ctx, task, request)) delete static_cast<EditRequest*>(request);
+  const std::int32_t last = lastPaymentOf(scheduleContainerOf(ctx));
+  std::vector<std::int32_t> later = laterPayments(payments, last);
+  const EditReach reach = runEditPayments(ctx, page, *edit, std::move(payments), last);
+  if (reach == EditReach::kCancelled) return;
+  auto* request = static_cast<EditRequest*>(postedEditRequest(ctx, *edit, task == UM_EDIT_ALL));
+  if (reach == EditReach::kEveryLaterPayment) request->laterPayments = std::move(later);
+  if (!postWorkerTask(ctx, task, request)) delete request;
 }
 
 // The original loan is what the solve gives; its view edits nothing and says so.
@@ -475,7 +498,8 @@ bool editsInThisView(const AppContext& ctx) {
   return false;
 }
 
-// Enter (or a double click) on a record: that payment's own edit, changed in place.
+// Enter (or a double click) on a record: that payment's own edit, changed in place, and with
+// "every later one" given to the later payments too.
 void editEnteredLine(AppContext& ctx, HWND page, const NOTIFYRECORDENTER* entered) {
   // Enter on the empty area of the container carries no record and edits nothing.
   if (!entered || !entered->pRecord) return;
@@ -490,8 +514,14 @@ void editEnteredLine(AppContext& ctx, HWND page, const NOTIFYRECORDENTER* entere
   PaymentEdit* existing = findEdit(loan, n);
   std::unique_ptr<PaymentEdit> made = existing ? nullptr : newEdit(loan, n);
   PaymentEdit& edit = existing ? *existing : *made;
-  if (!runEditPayments(ctx, page, edit, {n})) return;
+  const std::int32_t last = lastPaymentOf(scheduleContainerOf(ctx));
+  const EditReach reach = runEditPayments(ctx, page, edit, {n}, last);
+  if (reach == EditReach::kCancelled) return;
   if (made) appendEditCopy(loan, *made);
+  if (reach == EditReach::kEveryLaterPayment) {
+    const PaymentEdit given = edit;
+    editPayments(loan, given, paymentsFrom(n, last));
+  }
   loan.changed = true;
   loan.markRepaymentStale();
   postWorkerTask(ctx, UM_BUILD_REPAYMENT);

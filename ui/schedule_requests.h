@@ -20,4 +20,7 @@ struct EditRequest {
   PaymentEdit edit;
   bool allRecords = false;
   ViewSelection selection;
+  // Besides the selected payments, those the edit goes to as well ("this payment and every later
+  // one"), in order.
+  std::vector<std::int32_t> laterPayments;
 };

@@ -154,5 +154,5 @@ MPARAM postedSelection(const AppContext& ctx) {
 }
 
 MPARAM postedEditRequest(const AppContext& ctx, const PaymentEdit& edit, bool allRecords) {
-  return new EditRequest{edit, allRecords, takeSelection(ctx)};
+  return new EditRequest{edit, allRecords, takeSelection(ctx), {}};
 }

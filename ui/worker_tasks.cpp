@@ -13,8 +13,9 @@
 #include "ui/schedule_view.h"
 
 void setInterfaceEnabled(const AppContext& ctx, bool enabled) {
-  WinEnableWindow(ctx.windows->menuWindow, enabled);
-  WinEnableWindow(ctx.windows->notebook, enabled);
+  // Most tasks are short: the interface refuses input at once and greys only if one lasts.
+  WinEnableWindowDeferredPaint(ctx.windows->menuWindow, enabled);
+  WinEnableWindowDeferredPaint(ctx.windows->notebook, enabled);
 }
 
 namespace {

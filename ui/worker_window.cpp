@@ -211,14 +211,18 @@ void applyEdit(Task& t, const EditRequest& request) {
     }
   } else {
     const auto& payments = request.selection.selectedPayments;
+    const auto& later = request.laterPayments;
     const std::int32_t highest =
-        payments.empty() ? 0 : *std::max_element(payments.begin(), payments.end());
+        std::max(payments.empty() ? 0 : *std::max_element(payments.begin(), payments.end()),
+                 later.empty() ? 0 : later.back());
     PaymentEditor editor(loan, request.edit, highest);
     for (const std::int32_t n : payments) {
       counter.count();
       editor.editPayment(n);
     }
     counter.count(request.selection.selected - static_cast<std::int32_t>(payments.size()));
+    for (const std::int32_t n : later)
+      editor.editPayment(n);
   }
   counter.finish();
 }

@@ -511,6 +511,12 @@ void ContainerPeer::enabledChanged(bool enabled) {
   }
 }
 
+// The records may change from now on, however long the container keeps its enabled look.
+void ContainerPeer::disabledForAWhile() {
+  model_.holdBackTexts(true);
+  QtPeer::disabledForAWhile();
+}
+
 void ContainerPeer::columnsChanged() {
   const QModelIndex cursor = left_->selectionModel()->currentIndex();
   const int row = cursor.isValid() ? cursor.row() : -1;

@@ -112,6 +112,7 @@ class ContainerPeer : public QtPeer {
   RecordModel& model() { return model_; }
   QWidget* focusWidget() const override { return right_; }
   void enabledChanged(bool enabled) override;
+  void disabledForAWhile() override;
   // Lays out the title, the columns of both panes and the split bar from `info` and `fields`.
   void applyInfo();
   void applyColumns();

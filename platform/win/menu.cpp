@@ -205,9 +205,11 @@ bool openActionBarByKey(HWND hwnd, MPARAM mp1, MPARAM mp2) {
                          CHARMSG_CHR(mp2) < 128 && std::isalnum(CHARMSG_CHR(mp2));
   if (!f10 && !altLetter) return false;
   const HWND frame = topLevelOf(hwnd);
-  auto* menu = frame ? peerOf<MenuPeer>(WinWindowFromID(frame, FID_MENU)) : nullptr;
+  const HWND menuWindow = frame ? WinWindowFromID(frame, FID_MENU) : NULLHANDLE;
+  auto* menu = menuWindow ? peerOf<MenuPeer>(menuWindow) : nullptr;
   auto* bar = menu ? qobject_cast<QMenuBar*>(menu->widget()) : nullptr;
-  if (!bar || !bar->isEnabled() || !bar->isVisible()) return false;
+  // The core's state: a bar disabled for a short while still looks enabled.
+  if (!bar || !WinIsWindowEnabled(menuWindow) || !bar->isVisible()) return false;
   const QChar wanted = QChar(static_cast<char>(std::tolower(CHARMSG_CHR(mp2))));
   for (QAction* a : bar->actions()) {
     if (!a->isVisible() || !a->isEnabled() || a->isSeparator()) continue;

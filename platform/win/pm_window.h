@@ -83,6 +83,9 @@ BOOL WinMapWindowPoints(HWND from, HWND to, POINTL* points, LONG count);
 // not by their queues, so the thread is reported as 0.
 BOOL WinQueryWindowProcess(HWND hwnd, PID* pid, TID* tid);
 BOOL WinEnableWindow(HWND hwnd, BOOL enable);
+// Our own: as WinEnableWindow, but a window disabled this way refuses input at once and shows as
+// disabled only if it still is after a short while, so a short busy spell repaints nothing.
+BOOL WinEnableWindowDeferredPaint(HWND hwnd, BOOL enable);
 BOOL WinIsWindowEnabled(HWND hwnd);
 BOOL WinShowWindow(HWND hwnd, BOOL show);
 BOOL WinIsWindowVisible(HWND hwnd);

@@ -1,9 +1,12 @@
 #include "platform/win/qt_peer.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
+#include <set>
 #include <utility>
 
 #include "platform/win/accessible_widgets.h"
@@ -11,6 +14,7 @@
 #include "platform/win/dialog_state.h"
 #include "platform/win/focus.h"
 #include "platform/win/key_translation.h"
+#include "platform/win/peer_factory.h"
 #include "platform/win/pm_window.h"
 #include "platform/win/presentation_params.h"
 #include "platform/win/window_delivery.h"
@@ -88,6 +92,66 @@ class InputFilter : public QObject {
   }
 };
 
+int greyingDelay = kDeferredGreyingMs;
+
+// The windows whose greying waits on its timer.
+std::set<QtPeer*>& greyingPending() {
+  static std::set<QtPeer*> pending;
+  return pending;
+}
+
+// A window disabled in the core takes no input, whether or not its widgets look disabled yet
+// (Qt refuses input only to the widgets it greyed). Seen before any widget's own filter.
+class InputRefusal : public QObject {
+ public:
+  static void install() {
+    static InputRefusal* f = [] {
+      auto* r = new InputRefusal;
+      qApp->installEventFilter(r);
+      return r;
+    }();
+    (void)f;
+  }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (!isRefusable(e->type()) || !o->isWidgetType()) return false;
+    const HWND h = windowOf(static_cast<QWidget*>(o));
+    if (!h || !refusesInput(h)) return false;
+    // Accepted, so that no Qt shortcut (a button's mnemonic) takes the key instead.
+    if (e->type() == QEvent::ShortcutOverride) e->accept();
+    return true;
+  }
+
+ private:
+  static bool isRefusable(QEvent::Type t) {
+    switch (t) {
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+      case QEvent::Shortcut:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::Wheel:
+      case QEvent::ContextMenu:
+        return true;
+      default:
+        return false;
+    }
+  }
+  // The window of the widget, within its own top-level widget: a Qt box or popup parented to a
+  // disabled window is a window of its own.
+  static HWND windowOf(QWidget* w) {
+    for (; w; w = w->isWindow() ? nullptr : w->parentWidget())
+      if (const HWND h = w->property(kHwndProperty).toUInt()) return h;
+    return NULLHANDLE;
+  }
+  static bool refusesInput(HWND h) {
+    for (auto w = findWindow(h); w; w = findWindow(w->parent()))
+      if (w->style() & kStyleDisabled) return true;
+    return false;
+  }
+};
+
 // The height of the screen that a window of the desktop counts its lower-left origin from.
 int desktopHeight(const QWidget* w) {
   return w->screen() ? w->screen()->size().height() : 768;
@@ -106,9 +170,11 @@ int desktopTop(const QWidget* w, LONG y, LONG cy) {
 QtPeer::QtPeer(HWND hwnd, QWidget* widget) : hwnd_(hwnd), widget_(widget) {
   widget->setProperty(kHwndProperty, static_cast<uint>(hwnd));
   forgetAccessibleMadeWithoutHandle(widget);
+  InputRefusal::install();
 }
 
 QtPeer::~QtPeer() {
+  greyingPending().erase(this);
   delete widget_.data();
 }
 
@@ -118,6 +184,8 @@ void QtPeer::watchInput(QWidget* w) {
 }
 
 void QtPeer::enabledChanged(bool enabled) {
+  if (greying_) greying_->stop();
+  greyingPending().erase(this);
   const bool outer = std::exchange(disabling, !enabled);
   widget_->setEnabled(enabled);
   disabling = outer;
@@ -125,6 +193,30 @@ void QtPeer::enabledChanged(bool enabled) {
   const HWND focus = WinQueryFocus(HWND_DESKTOP);
   if (enabled && focus != NULLHANDLE && isAncestorOrSelf(hwnd_, focus))
     if (auto* p = qtPeerOf(focus)) p->focusGained();
+}
+
+// The core refuses the input already; the widgets grey only if the window stays disabled, which
+// spares a short busy spell the repaint of every widget under the window.
+void QtPeer::disabledForAWhile() {
+  if (!greying_) {
+    greying_ = std::make_unique<QTimer>();
+    greying_->setSingleShot(true);
+    QObject::connect(greying_.get(), &QTimer::timeout, [this] {
+      if (!WinIsWindowEnabled(hwnd_)) enabledChanged(false);
+    });
+  }
+  greyingPending().insert(this);
+  greying_->start(greyingDelay);
+}
+
+void applyDeferredGreying() {
+  const std::set<QtPeer*> pending = greyingPending();
+  for (QtPeer* p : pending)
+    if (!WinIsWindowEnabled(p->hwnd())) p->enabledChanged(false);
+}
+
+void setDeferredGreyingDelay(int ms) {
+  greyingDelay = ms;
 }
 
 void QtPeer::visibilityChanged(bool visible) {

@@ -4,10 +4,16 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
 #include "platform/win/window.h"
 
+class QTimer;
+
 namespace pm {
+
+// How long a window disabled by WinEnableWindowDeferredPaint keeps its enabled look.
+inline constexpr int kDeferredGreyingMs = 200;
 
 // On every widget that stands for a window, and on the widgets that take its input: its handle.
 inline constexpr const char* kHwndProperty = "pmHwnd";
@@ -21,6 +27,7 @@ class QtPeer : public WindowPeer {
   QWidget* widget() const { return widget_; }
 
   void enabledChanged(bool enabled) override;
+  void disabledForAWhile() override;
   void visibilityChanged(bool visible) override;
   void geometryChanged(LONG x, LONG y, LONG cx, LONG cy) override;
   void focusGained() override;
@@ -44,7 +51,15 @@ class QtPeer : public WindowPeer {
  private:
   const HWND hwnd_;
   QPointer<QWidget> widget_;
+  std::unique_ptr<QTimer> greying_;
 };
+
+// Greys at once every window whose look WinEnableWindowDeferredPaint still holds back, so that
+// tests see the state the delay leads to without waiting for it.
+void applyDeferredGreying();
+// For tests that must know a task ends within the delay however loaded the machine is; windows
+// disabled from now on wait this long.
+void setDeferredGreyingDelay(int ms);
 
 // The widget of a window, or null for object windows and windows without one.
 QtPeer* qtPeerOf(HWND hwnd);

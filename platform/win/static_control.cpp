@@ -40,8 +40,18 @@ class StaticPeer : public QtPeer {
     auto* label = dynamic_cast<QLabel*>(widget());
     if (!label) return;
     QString text = QString::fromStdString(t);
-    if (style_ & DT_MNEMONIC) text.remove(QLatin1Char('~'));
-    label->setText(text);
+    const qsizetype mark = text.indexOf(QLatin1Char('~'));
+    if (!(style_ & DT_MNEMONIC) || mark < 0 || mark + 1 >= text.size()) {
+      if (style_ & DT_MNEMONIC) text.remove(QLatin1Char('~'));
+      label->setTextFormat(Qt::PlainText);
+      label->setText(text);
+      return;
+    }
+    // The mnemonic is drawn underlined, as on buttons; Qt's own "&" would make it a shortcut.
+    label->setTextFormat(Qt::RichText);
+    label->setText(text.left(mark).toHtmlEscaped() + QStringLiteral("<u>") +
+                   text.mid(mark + 1, 1).toHtmlEscaped() + QStringLiteral("</u>") +
+                   text.mid(mark + 2).remove(QLatin1Char('~')).toHtmlEscaped());
   }
 
  private:

@@ -16,6 +16,8 @@ class WindowPeer {
   virtual std::optional<std::string> text() const { return std::nullopt; }
   virtual void textChanged(const std::string&) {}
   virtual void enabledChanged(bool) {}
+  // Disabled by WinEnableWindowDeferredPaint: the look may follow later.
+  virtual void disabledForAWhile() { enabledChanged(false); }
   virtual void visibilityChanged(bool) {}
   // Position and size in the parent, origin at the parent's lower left.
   virtual void geometryChanged(LONG, LONG, LONG, LONG) {}

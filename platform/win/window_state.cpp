@@ -141,21 +141,43 @@ BOOL WinQueryWindowProcess(HWND hwnd, PID* pid, TID* tid) {
   return TRUE;
 }
 
-BOOL WinEnableWindow(HWND hwnd, BOOL enable) {
+namespace {
+
+BOOL enableWindow(HWND hwnd, BOOL enable, bool deferPaint) {
   auto w = windowOrError(hwnd);
   if (!w) return FALSE;
   if (!onOwner(*w)) {
     BOOL r = FALSE;
-    pm::runOnOwnerThread(hwnd, [&] { r = WinEnableWindow(hwnd, enable); });
+    pm::runOnOwnerThread(hwnd, [&] { r = enableWindow(hwnd, enable, deferPaint); });
     return r;
   }
   const ULONG style = w->style();
   const bool enabled = !(style & pm::kStyleDisabled);
-  if (enabled == static_cast<bool>(enable)) return TRUE;
+  if (enabled == static_cast<bool>(enable)) {
+    // A plain disable of a window whose look was deferred shows it now.
+    if (!enable && !deferPaint)
+      if (auto* p = w->peer()) p->enabledChanged(false);
+    return TRUE;
+  }
   w->setStyle(enable ? style & ~pm::kStyleDisabled : style | pm::kStyleDisabled);
   WinSendMsg(hwnd, WM_ENABLE, MPFROMSHORT(enable ? TRUE : FALSE), nullptr);
-  if (auto* p = w->peer()) p->enabledChanged(enable);
+  if (auto* p = w->peer()) {
+    if (!enable && deferPaint)
+      p->disabledForAWhile();
+    else
+      p->enabledChanged(enable);
+  }
   return TRUE;
+}
+
+}  // namespace
+
+BOOL WinEnableWindow(HWND hwnd, BOOL enable) {
+  return enableWindow(hwnd, enable, false);
+}
+
+BOOL WinEnableWindowDeferredPaint(HWND hwnd, BOOL enable) {
+  return enableWindow(hwnd, enable, true);
 }
 
 BOOL WinIsWindowEnabled(HWND hwnd) {

@@ -79,6 +79,9 @@ Entries editPayments() {
       {DLG_EDIT_PAYMENTS, IDC_PAYMENT_X1, IDC_PAYMENT_X2, IDC_PAYMENT_X3, IDC_ENTERED_VALUE,
        IDC_ENTERED_AMOUNT, IDC_LATE_CHARGES, DID_OK_BUTTON, DID_CANCEL_BUTTON},
       DLG_EDIT_PAYMENTS);
+  // Extra payments have panels of their own, under their controls' ids.
+  add(e, {IDC_EXTRA_AMOUNT}, IDC_EXTRA_AMOUNT);
+  add(e, {IDC_EVERY_LATER_PAYMENT}, IDC_EVERY_LATER_PAYMENT);
   return e;
 }
 

@@ -377,5 +377,6 @@ std::vector<StringEntry> moduleStrings() {
        "Yes to \"Use the Printer Driver?\" on the printer Setup page; the schedule prints the same "
        "figures on the line printer."},
       {820, "The Schedule page shows the same figures as a table."},
+      {790, "The payment with the extra amount has more than 13 digits before the point."},
   };
 }

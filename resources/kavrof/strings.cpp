@@ -390,5 +390,6 @@ std::vector<StringEntry> moduleStrings() {
        "l'imprimer, répondez Oui à « Utiliser le pilote d'impression ? » sur la page Options ; le "
        "tableau imprime les mêmes chiffres sur l'imprimante ligne."},
       {820, "La page Tableau montre les mêmes chiffres sous forme de tableau."},
+      {790, "L'échéance avec le montant en plus a plus de 13 chiffres avant la virgule."},
   };
 }

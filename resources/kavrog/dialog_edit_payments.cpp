@@ -11,7 +11,9 @@ DialogTemplate editPaymentsDialog() {
       .paymentX2 = "Rate x ~2",
       .paymentX3 = "Rate x ~3",
       .enteredValue = "~Eigener Wert",
+      .extraAmountLabel = "~Zusatzbetrag",
       .lateChargesLabel = "Verzugsgebühren",
+      .everyLaterPayment = "Diese Rate und alle ~späteren",
       .ok = "~OK",
       // "~Abbrechen" takes a wider button; the row keeps one width, spaced again.
       .okRoom = Room{30, 46},

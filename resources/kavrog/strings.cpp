@@ -387,5 +387,6 @@ std::vector<StringEntry> moduleStrings() {
        "Drucken auf der Seite Optionen auf „Druckertreiber verwenden?“ mit Ja; der Tilgungsplan "
        "druckt dieselben Zahlen auf dem Zeilendrucker."},
       {820, "Die Seite Tilgungsplan zeigt dieselben Zahlen als Tabelle."},
+      {790, "Die Rate mit dem Zusatzbetrag hat mehr als 13 Ziffern vor dem Komma."},
   };
 }

@@ -14,7 +14,9 @@ struct EditPaymentsTexts {
   Text paymentX2;
   Text paymentX3;
   Text enteredValue;
+  Text extraAmountLabel;
   Text lateChargesLabel;
+  Text everyLaterPayment;
   Text ok;
   std::optional<Room> okRoom = std::nullopt;
   Text cancel;

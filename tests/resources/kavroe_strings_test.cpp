@@ -340,6 +340,7 @@ const StringCase kStrings[] = {
      "to \"Use the Printer Driver?\" on the printer Setup page; the schedule prints the same "
      "figures on the line printer."},
     {820, "The Schedule page shows the same figures as a table."},
+    {790, "The payment with the extra amount has more than 13 digits before the point."},
 };
 
 constexpr ULONG kTableEnd = 1024;  // ids 0 to 1023 in 64 bundles of 16

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTextDocument>
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
@@ -124,6 +125,14 @@ QString shownText(QString text) {
   return text;
 }
 
+// What a label shows: a rich text (its mnemonic underlined) read as plain text.
+QString shownText(const QLabel* label) {
+  if (label->textFormat() != Qt::RichText) return label->text();
+  QTextDocument document;
+  document.setHtml(label->text());
+  return document.toPlainText();
+}
+
 // Pixels the text of a control needs beyond its own room, 0 when it fits. Buttons leave a
 // little frame on each side; radio buttons and check boxes need their indicator too, which
 // their size hint counts; a word-wrapped text must fit in the height, a single line in the width.
@@ -132,13 +141,13 @@ int overflow(QWidget* w) {
   constexpr int kButtonFrame = 4;
   if (auto* label = qobject_cast<QLabel*>(w)) {
     const QRect room = label->contentsRect();
-    if (label->text().isEmpty()) return 0;
+    const QString text = shownText(label);
+    if (text.isEmpty()) return 0;
     if (label->wordWrap()) {
-      const QRect need =
-          fm.boundingRect(QRect(0, 0, room.width(), 10000), Qt::TextWordWrap, label->text());
+      const QRect need = fm.boundingRect(QRect(0, 0, room.width(), 10000), Qt::TextWordWrap, text);
       return std::max({0, need.height() - room.height(), need.width() - room.width()});
     }
-    return std::max(0, fm.horizontalAdvance(label->text()) - room.width());
+    return std::max(0, fm.horizontalAdvance(text) - room.width());
   }
   if (auto* box = qobject_cast<QGroupBox*>(w)) {
     const QString title = shownText(box->title());
@@ -160,7 +169,7 @@ QRect labelTextRect(QWidget* w) {
   auto* label = qobject_cast<QLabel*>(w);
   if (!label || label->text().isEmpty() || label->wordWrap()) return {};
   const QFontMetrics fm(label->font());
-  const QSize size(fm.horizontalAdvance(label->text()), fm.height());
+  const QSize size(fm.horizontalAdvance(shownText(label)), fm.height());
   const QRect inside = QStyle::alignedRect(label->layoutDirection(), label->alignment(), size,
                                            label->contentsRect());
   return inside.translated(label->pos());
@@ -183,7 +192,7 @@ QWidget* coveringSibling(QWidget* w, const QList<QWidget*>& controls) {
 }
 
 QString textOf(QWidget* w) {
-  if (auto* label = qobject_cast<QLabel*>(w)) return label->text();
+  if (auto* label = qobject_cast<QLabel*>(w)) return shownText(label);
   if (auto* box = qobject_cast<QGroupBox*>(w)) return shownText(box->title());
   if (auto* button = qobject_cast<QAbstractButton*>(w)) return shownText(button->text());
   return {};

@@ -32,6 +32,10 @@ void give(HWND dlg, EditPaymentsAnswer& answer) {
   WinSendDlgItemMsg(dlg, answer.kindButton, BM_CLICK, nullptr, nullptr);
   if (answer.lateCharges)
     ScreenSession::typeOver(WinWindowFromID(dlg, IDC_LATE_CHARGES), answer.lateCharges);
+  if (answer.extraAmount)
+    ScreenSession::typeOver(WinWindowFromID(dlg, IDC_EXTRA_AMOUNT), answer.extraAmount);
+  if (answer.everyLater)
+    WinSendDlgItemMsg(dlg, IDC_EVERY_LATER_PAYMENT, BM_CLICK, nullptr, nullptr);
   answer.given = true;
   WinSendDlgItemMsg(dlg, DID_OK_BUTTON, BM_CLICK, nullptr, nullptr);
 }

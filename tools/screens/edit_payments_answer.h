@@ -1,15 +1,17 @@
 // Answers the next Edit Payments dialog as a user does: clicks a kind, types the late charges and
-// presses "~Ok". The answer waits in the queue of the user-interface thread, so that the dialog's
-// own loop takes it once the dialog shows.
+// an extra amount, checks "every later one" and presses "~Ok". The answer waits in the queue of the
+// user-interface thread, so that the dialog's own loop takes it once the dialog shows.
 #pragma once
 
 #include "platform/os2def.h"
 #include "platform/win/pm_types.h"
 
 struct EditPaymentsAnswer {
-  USHORT kindButton;        // IDC_PAYMENT_X1 ... IDC_ENTERED_VALUE
-  const char* lateCharges;  // typed over the field; none leaves it as it is
-  bool given = false;       // set once the dialog had it
+  USHORT kindButton;                  // IDC_PAYMENT_X1 ... IDC_ENTERED_VALUE
+  const char* lateCharges;            // typed over the field; none leaves it as it is
+  const char* extraAmount = nullptr;  // typed into the extra amount; none leaves it empty
+  bool everyLater = false;            // "This payment and every later one" checked
+  bool given = false;                 // set once the dialog had it
 };
 
 class EditPaymentsAnswerer {

@@ -81,7 +81,9 @@ class PictureRun {
     written = save("schedule-both") && written;
     if (!showScheduleView(session_, IDC_VIEW_ORIGINAL, problem)) return fail(problem);
     written = save("schedule-original") && written;
-    return showScheduleView(session_, IDC_VIEW_PLANNED, problem) ? written : fail(problem);
+    if (!showScheduleView(session_, IDC_VIEW_PLANNED, problem)) return fail(problem);
+    if (!addWorkedExtraPayments(session_, answerer, problem)) return fail(problem);
+    return save("schedule-extra") && written;
   }
 
   bool session() {

@@ -12,21 +12,23 @@ of the same names are replaced:
   welcome.png  calculator.png  settings.png  schedule.png  disclosure.png  chart.png
   worksheets.png  qualify.png  vulnerability.png  setup.png  files.png  printer.png  format.png
   printer-setup.png
-and the schedule page once more after two payment edits:
-  schedule-edited.png
+and the schedule page once more after two payment edits, and again after extra payments:
+  schedule-edited.png  schedule-extra.png
 
 The loan is typed into the calculator page and solved with "~Payment", as a user does:
 10,000.00 at 12 % over 1 year, loan date 01/01/1996, first payment 02/01/1996, which gives a
 payment of 888.49; "~Interest" then shows the total interest, 661.85. For schedule-edited.png
 payment 3 is selected and doubled, then payment 5 is given a late charge of 15.00, each through
-the popup menu's "Edit" and the Edit Payments dialog; the planned columns show the result.
+the popup menu's "Edit" and the Edit Payments dialog; the planned columns show the result. For
+schedule-extra.png payment 7 is then given 100.00 more, it and every later one.
 The worksheets are filled in for a household: incomes of 3,000 and 2,000 with a car contract of
 300 a month on the qualify page (a maximum loan of 173,994.61); bills of 600 a month on an
 income of 2,000, balances of 4,500 paid at 300 a month and 1,000 in cash on the vulnerability
 page.
 
 Options:
-  --bare            the program as it starts: no loan, empty worksheets, no schedule-edited.png
+  --bare            the program as it starts: no loan, empty worksheets, no schedule-edited.png or
+                    schedule-extra.png
   --session         no pictures: a working session of a long loan instead, for checking the
                     threads (a ThreadSanitizer build runs it). The loan file "long loan.kav"
                     with 12,345.00 is written into DIR and named on kavro's command line; once

@@ -89,3 +89,11 @@ bool showScheduleView(ScreenSession& session, USHORT button, std::string& proble
   problem = "the view's button " + std::to_string(button) + " did not choose its view";
   return false;
 }
+
+bool addWorkedExtraPayments(ScreenSession& session, EditPaymentsAnswerer& answerer,
+                            std::string& problem) {
+  if (!editPayment(session, answerer, 7, {IDC_PAYMENT_X1, nullptr, "100", true}, problem))
+    return false;
+  const HWND cnr = scheduleContainerOf(session.context());
+  return showsColumn(cnr, 7, 0, "988.49", problem) && showsColumn(cnr, 9, 0, "988.49", problem);
+}

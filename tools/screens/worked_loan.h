@@ -16,3 +16,6 @@ bool editWorkedSchedule(ScreenSession& session, EditPaymentsAnswerer& answerer,
                         std::string& problem);
 // The schedule page's view chosen with its button (IDC_VIEW_...), as the mouse chooses it.
 bool showScheduleView(ScreenSession& session, unsigned short button, std::string& problem);
+// Then 100 more on payment 7 and every later one.
+bool addWorkedExtraPayments(ScreenSession& session, EditPaymentsAnswerer& answerer,
+                            std::string& problem);

@@ -1,7 +1,10 @@
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QToolButton>
 #include <algorithm>
 #include <cstring>
@@ -462,3 +465,44 @@ TEST_F(Controls, TextOfAFieldOfTheTemplateHeightShowsWhole) {
     WinDestroyWindow(field);
   }
 }
+
+namespace {
+
+// A label's mnemonic is drawn underlined, as a button's is, and the "~" is not shown; without
+// DT_MNEMONIC the text shows as it is. Marks of markup in the text stay text.
+TEST_F(Controls, ALabelShowsItsMnemonicUnderlined) {
+  const struct {
+    ULONG style;
+    const char* text;
+    const char* shown;
+    int underlined;  // the position underlined, or -1
+  } cases[] = {
+      {DT_MNEMONIC, "E~xtra <Amount>", "Extra <Amount>", 1},
+      {DT_MNEMONIC, "Late Charges", "Late Charges", -1},
+      {DT_MNEMONIC, "Ends in ~", "Ends in ", -1},
+      {0, "E~xtra", "E~xtra", -1},
+  };
+  for (const auto& c : cases) {
+    const HWND h = make(WC_STATIC, SS_TEXT | c.style, 50, c.text);
+    auto* label = qobject_cast<QLabel*>(test::widgetOf(h));
+    ASSERT_NE(label, nullptr) << c.text;
+    QTextDocument shown;
+    if (label->textFormat() == Qt::RichText)
+      shown.setHtml(label->text());
+    else
+      shown.setPlainText(label->text());
+    EXPECT_EQ(shown.toPlainText().toStdString(), c.shown) << c.text;
+    for (int at = 0; at < static_cast<int>(std::strlen(c.shown)); ++at) {
+      QTextCursor cursor(&shown);
+      cursor.setPosition(at);
+      cursor.setPosition(at + 1, QTextCursor::KeepAnchor);
+      EXPECT_EQ(cursor.charFormat().fontUnderline(), at == c.underlined) << c.text << " at " << at;
+    }
+    char text[32] = {};
+    WinQueryWindowText(h, sizeof text, text);
+    EXPECT_STREQ(text, c.text) << "the window keeps its text";
+    WinDestroyWindow(h);
+  }
+}
+
+}  // namespace

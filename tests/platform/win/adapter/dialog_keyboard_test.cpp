@@ -66,15 +66,15 @@ TEST_F(DialogKeyboard, TabLeavesTheFieldBeforeTheNextOneHearsOfIt) {
   const HWND value = WinWindowFromID(dlg, 605);
   WinSetFocus(HWND_DESKTOP, value);
   press(value, Qt::Key_Tab);
-  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), WinWindowFromID(dlg, 606));
+  EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), WinWindowFromID(dlg, 608));
   EXPECT_EQ(notes, (Notes{{WM_CONTROL, 605, EN_SETFOCUS},
                           {WM_CONTROL, 605, EN_KILLFOCUS},
-                          {WM_CONTROL, 606, EN_SETFOCUS}}));
+                          {WM_CONTROL, 608, EN_SETFOCUS}}));
   notes.clear();
-  QTest::keyClick(test::inputWidgetOf(WinWindowFromID(dlg, 606)), Qt::Key_Backtab,
+  QTest::keyClick(test::inputWidgetOf(WinWindowFromID(dlg, 608)), Qt::Key_Backtab,
                   Qt::ShiftModifier);
   EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), value);
-  EXPECT_EQ(notes, (Notes{{WM_CONTROL, 606, EN_KILLFOCUS}, {WM_CONTROL, 605, EN_SETFOCUS}}));
+  EXPECT_EQ(notes, (Notes{{WM_CONTROL, 608, EN_KILLFOCUS}, {WM_CONTROL, 605, EN_SETFOCUS}}));
   WinDestroyWindow(dlg);
 }
 
@@ -293,8 +293,8 @@ TEST_F(DialogKeyboard, FocusTakenBackWhileLeavingAFieldStaysThere) {
   EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), value);
   EXPECT_EQ(QApplication::focusWidget(), test::inputWidgetOf(value));
   EXPECT_EQ(notes, (Notes{{WM_CONTROL, 605, EN_KILLFOCUS},
-                          {WM_CONTROL, 606, EN_SETFOCUS},
-                          {WM_CONTROL, 606, EN_KILLFOCUS},
+                          {WM_CONTROL, 608, EN_SETFOCUS},
+                          {WM_CONTROL, 608, EN_KILLFOCUS},
                           {WM_CONTROL, 605, EN_SETFOCUS}}));
   WinDestroyWindow(dlg);
 }

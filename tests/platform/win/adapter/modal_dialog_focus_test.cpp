@@ -132,10 +132,11 @@ TEST_F(ModalDialogFocus, AClickMovesTheFocusAlsoInAWindowNotActiveYet) {
     bool boxFirst;  // else another window has the keys
     USHORT from, clicked, afterTab;
   } cases[] = {
-      {"another window active", false, IDC_ENTERED_AMOUNT, IDC_LATE_CHARGES, DID_OK_BUTTON},
+      {"another window active", false, IDC_ENTERED_AMOUNT, IDC_LATE_CHARGES,
+       IDC_EVERY_LATER_PAYMENT},
       {"another window active, back", false, IDC_LATE_CHARGES, IDC_ENTERED_AMOUNT,
-       IDC_LATE_CHARGES},
-      {"after a message box", true, IDC_ENTERED_AMOUNT, IDC_LATE_CHARGES, DID_OK_BUTTON},
+       IDC_EXTRA_AMOUNT},
+      {"after a message box", true, IDC_ENTERED_AMOUNT, IDC_LATE_CHARGES, IDC_EVERY_LATER_PAYMENT},
   };
   for (const auto& c : cases) {
     QWidget other;

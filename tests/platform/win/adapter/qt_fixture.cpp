@@ -51,4 +51,19 @@ void showAndActivate(HWND frame) {
   EXPECT_TRUE(QTest::qWaitForWindowActive(w));
 }
 
+PaintCounter::PaintCounter(QWidget* root) : root_(root) {
+  qApp->installEventFilter(this);
+}
+
+PaintCounter::~PaintCounter() {
+  qApp->removeEventFilter(this);
+}
+
+bool PaintCounter::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::Paint && o->isWidgetType() &&
+      (o == root_ || root_->isAncestorOf(static_cast<QWidget*>(o))))
+    ++paints;
+  return false;
+}
+
 }  // namespace test

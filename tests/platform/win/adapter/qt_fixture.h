@@ -40,6 +40,18 @@ class QueueScopeOnThread {
   HMQ hmq_;
 };
 
+// Counts the paint events of a widget and of everything inside it while it lives.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget* root);
+  ~PaintCounter() override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+  int paints = 0;
+
+ private:
+  QWidget* root_;
+};
+
 QWidget* widgetOf(HWND hwnd);
 // The widget that takes the keys of a window (the line edit inside a spin button, say).
 QWidget* inputWidgetOf(HWND hwnd);
