@@ -89,22 +89,12 @@ std::vector<std::string> figuresFromCli(const std::string& csv) {
   return figures;
 }
 
-class ChartPage : public test::ProgramTest {
+class ChartPage : public test::DialogDrivenProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
     ASSERT_TRUE(startReady(switches()));
     turnTo(PAGE_CALCULATOR);
-  }
-  // The program's command line switches (the module's).
-  virtual std::vector<std::string> switches() const { return {}; }
-  void TearDown() override {
-    dialogDriver_.reset();
-    if (program && ctx().windows->workerThread) {
-      boxAnswers.assign(4, MBID_NO);
-      EXPECT_TRUE(closeAndRunToEnd());
-    }
-    ProgramTest::TearDown();
   }
 
   HWND calculator() { return page(PAGE_CALCULATOR); }
@@ -243,7 +233,6 @@ class ChartPage : public test::ProgramTest {
     });
     dialogDriver_->start(5);
   }
-  std::unique_ptr<QTimer> dialogDriver_;
 };
 
 // 20,000 at 7.5 % over three years: 36 payments over four calendar years. The chart follows the

@@ -31,6 +31,7 @@
 #include "program_fixture.h"
 #include "qt_fixture.h"
 #include "resources/kavrod.h"
+#include "schedule_dialog_helpers.h"
 #include "storage/document_file.h"
 #include "ui/internal_messages.h"
 #include "ui/page_index.h"
@@ -100,7 +101,7 @@ std::vector<StoredEdit> storedEdits(const std::string& name) {
   return edits;
 }
 
-class ExtraPayments : public test::ProgramTest {
+class ExtraPayments : public test::ScheduleDialogTest {
  protected:
   // A loan of 36 payments, so that payment 12 has later ones and extra payments end it early.
   void SetUp() override {
@@ -116,19 +117,7 @@ class ExtraPayments : public test::ProgramTest {
     turnTo(PAGE_SCHEDULE);
     ASSERT_TRUE(waitForTasks());
     ASSERT_EQ(payments().size(), 36u);
-    dialogDriver_ = std::make_unique<QTimer>();
-    QObject::connect(dialogDriver_.get(), &QTimer::timeout, [this] { driveDialog(); });
-    dialogDriver_->start(5);
-  }
-  // The program's command line switches (the module's).
-  virtual std::vector<std::string> switches() const { return {}; }
-  void TearDown() override {
-    dialogDriver_.reset();
-    if (program && ctx().windows->workerThread) {
-      boxAnswers.assign(4, MBID_NO);
-      EXPECT_TRUE(closeAndRunToEnd());
-    }
-    ProgramTest::TearDown();
+    driveDialogs([this] { driveDialog(); });
   }
 
   // What kavro-cli makes of the loan as it was saved before any edit, with `edits` added.
@@ -184,34 +173,6 @@ class ExtraPayments : public test::ProgramTest {
     return out;
   }
   ScheduleRecord* payment(int n) { return payments().at(static_cast<std::size_t>(n) - 1); }
-  void select(ScheduleRecord* r) {
-    WinSendMsg(scheduleContainerOf(ctx()), CM_SETRECORDEMPHASIS, r,
-               MPFROM2SHORT(TRUE, CRA_SELECTED));
-  }
-  static void click(HWND dlg, USHORT id) {
-    auto* b = qobject_cast<QAbstractButton*>(test::widgetOf(WinWindowFromID(dlg, id)));
-    ASSERT_NE(b, nullptr) << id;
-    b->click();
-  }
-  static bool checked(HWND dlg, USHORT id) {
-    return LONGFROMMR(WinSendDlgItemMsg(dlg, id, BM_QUERYCHECK, nullptr, nullptr)) != 0;
-  }
-  static void type(HWND dlg, USHORT id, const char* text) {
-    auto* field = qobject_cast<QLineEdit*>(test::inputWidgetOf(WinWindowFromID(dlg, id)));
-    ASSERT_NE(field, nullptr);
-    field->clear();
-    QTest::keyClicks(field, QString::fromLatin1(text));
-  }
-  static std::string itemText(HWND dlg, USHORT id) {
-    char buffer[128] = {};
-    WinQueryDlgItemText(dlg, id, sizeof buffer, buffer);
-    return buffer;
-  }
-  std::string messageLine() {
-    char buffer[256] = {};
-    WinQueryWindowText(ctx().windows->messageLine, sizeof buffer, buffer);
-    return buffer;
-  }
   // Every line the page holds against kavro-cli's CSV of the same schedule, figure for figure:
   // kind, date, payment number and the planned columns.
   void expectScheduleAs(const std::string& csv) {
@@ -259,7 +220,6 @@ class ExtraPayments : public test::ProgramTest {
   }
   std::string loanFile_;
   std::deque<std::function<bool(HWND)>> steps_;
-  std::unique_ptr<QTimer> dialogDriver_;
 };
 
 // 200 more on payment 12 and every later one: the payments kavro-cli gives for the entered

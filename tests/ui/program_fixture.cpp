@@ -237,4 +237,19 @@ void ActiveCalculatorTest::TearDown() {
   ProgramTest::TearDown();
 }
 
+void DialogDrivenProgramTest::TearDown() {
+  dialogDriver_.reset();
+  if (program && ctx().windows->workerThread) {
+    boxAnswers.assign(4, MBID_NO);
+    EXPECT_TRUE(closeAndRunToEnd());
+  }
+  ProgramTest::TearDown();
+}
+
+void DialogDrivenProgramTest::driveDialogs(std::function<void()> drive) {
+  dialogDriver_ = std::make_unique<QTimer>();
+  QObject::connect(dialogDriver_.get(), &QTimer::timeout, std::move(drive));
+  dialogDriver_->start(5);
+}
+
 }  // namespace test

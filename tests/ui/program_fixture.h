@@ -111,4 +111,17 @@ class ActiveCalculatorTest : public ProgramTest {
   HWND calc = NULLHANDLE;
 };
 
+// A program test whose dialogs a timer answers: the timer stops before the program is closed, and
+// the close declines every box that asks to save.
+class DialogDrivenProgramTest : public ProgramTest {
+ protected:
+  void TearDown() override;
+  // The program's command line switches (the module's).
+  virtual std::vector<std::string> switches() const { return {}; }
+  // Runs `drive` every few milliseconds from the loop until the test ends.
+  void driveDialogs(std::function<void()> drive);
+
+  std::unique_ptr<QTimer> dialogDriver_;
+};
+
 }  // namespace test

@@ -26,7 +26,7 @@ namespace {
 
 using Rows = std::set<int>;
 
-class ScheduleKeys : public test::ProgramTest {
+class ScheduleKeys : public test::DialogDrivenProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
@@ -39,17 +39,7 @@ class ScheduleKeys : public test::ProgramTest {
       keyOnFocus(Qt::Key_PageDown, Qt::ControlModifier);
     ASSERT_TRUE(waitForTasks());
     ASSERT_EQ(ctx().windows->currentPageIndex, PAGE_SCHEDULE);
-    dialogDriver_ = std::make_unique<QTimer>();
-    QObject::connect(dialogDriver_.get(), &QTimer::timeout, [this] { driveDialog(); });
-    dialogDriver_->start(5);
-  }
-  void TearDown() override {
-    dialogDriver_.reset();
-    if (program && ctx().windows->workerThread) {
-      boxAnswers.assign(4, MBID_NO);
-      EXPECT_TRUE(closeAndRunToEnd());
-    }
-    ProgramTest::TearDown();
+    driveDialogs([this] { driveDialog(); });
   }
   void keyOnFocus(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
     QWidget* w = QApplication::focusWidget();
@@ -141,7 +131,6 @@ class ScheduleKeys : public test::ProgramTest {
     }
   }
   std::deque<std::function<void(HWND)>> dialogSteps_;
-  std::unique_ptr<QTimer> dialogDriver_;
 };
 
 TEST_F(ScheduleKeys, TabFromTheTabsReachesTheTable) {

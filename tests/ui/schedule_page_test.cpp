@@ -23,6 +23,7 @@
 #include "program_fixture.h"
 #include "qt_fixture.h"
 #include "resources/kavrod.h"
+#include "schedule_dialog_helpers.h"
 #include "storage/document_file.h"
 #include "ui/figure_marks.h"
 #include "ui/internal_messages.h"
@@ -32,7 +33,7 @@
 
 namespace {
 
-class SchedulePage : public test::ProgramTest {
+class SchedulePage : public test::ScheduleDialogTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
@@ -40,20 +41,8 @@ class SchedulePage : public test::ProgramTest {
     makeReadyLoan(10000, 12, 1);
     turnTo(PAGE_SCHEDULE);
     ASSERT_TRUE(waitForTasks());
-    dialogDriver_ = std::make_unique<QTimer>();
-    QObject::connect(dialogDriver_.get(), &QTimer::timeout, [this] { driveDialog(); });
-    dialogDriver_->start(5);
+    driveDialogs([this] { driveDialog(); });
   }
-  void TearDown() override {
-    dialogDriver_.reset();
-    if (program && ctx().windows->workerThread) {
-      boxAnswers.assign(4, MBID_NO);
-      EXPECT_TRUE(closeAndRunToEnd());
-    }
-    ProgramTest::TearDown();
-  }
-  // The program's command line switches (the module's).
-  virtual std::vector<std::string> switches() const { return {}; }
   // What the user does in the next Edit Payments dialogs, one step each time one shows. A step
   // that returns false is not done yet and is taken again (the buttons' commands are posted).
   void inDialog(std::function<void(HWND)> step) {
@@ -84,34 +73,6 @@ class SchedulePage : public test::ProgramTest {
     }
     return out;
   }
-  void select(ScheduleRecord* r) {
-    WinSendMsg(scheduleContainerOf(ctx()), CM_SETRECORDEMPHASIS, r,
-               MPFROM2SHORT(TRUE, CRA_SELECTED));
-  }
-  static void click(HWND dlg, USHORT id) {
-    auto* b = qobject_cast<QAbstractButton*>(test::widgetOf(WinWindowFromID(dlg, id)));
-    ASSERT_NE(b, nullptr) << id;
-    b->click();
-  }
-  static bool checked(HWND dlg, USHORT id) {
-    return LONGFROMMR(WinSendDlgItemMsg(dlg, id, BM_QUERYCHECK, nullptr, nullptr)) != 0;
-  }
-  static void type(HWND dlg, USHORT id, const char* text) {
-    auto* field = qobject_cast<QLineEdit*>(test::inputWidgetOf(WinWindowFromID(dlg, id)));
-    ASSERT_NE(field, nullptr);
-    field->clear();
-    QTest::keyClicks(field, QString::fromLatin1(text));
-  }
-  static std::string itemText(HWND dlg, USHORT id) {
-    char buffer[64] = {};
-    WinQueryDlgItemText(dlg, id, sizeof buffer, buffer);
-    return buffer;
-  }
-  std::string messageLine() {
-    char buffer[256] = {};
-    WinQueryWindowText(ctx().windows->messageLine, sizeof buffer, buffer);
-    return buffer;
-  }
   std::vector<HWND> dialogsSeen;
 
  private:
@@ -127,7 +88,6 @@ class SchedulePage : public test::ProgramTest {
     if (dialogSteps_.front()(dlg)) dialogSteps_.pop_front();
   }
   std::deque<std::function<bool(HWND)>> dialogSteps_;
-  std::unique_ptr<QTimer> dialogDriver_;
 };
 
 TEST_F(SchedulePage, EditWithOnlyOtherLinesSelectedAsksNothingAndPostsNothing) {

@@ -148,19 +148,12 @@ const ViewCase kViewCases[] = {
     {IDC_VIEW_BOTH, ScheduleViewChoice::kBoth, true, true},
 };
 
-class ScheduleViews : public test::ProgramTest, public ::testing::WithParamInterface<const char*> {
+class ScheduleViews : public test::DialogDrivenProgramTest,
+                      public ::testing::WithParamInterface<const char*> {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
     ASSERT_TRUE(startReady({GetParam()}));
-  }
-  void TearDown() override {
-    dialogDriver_.reset();
-    if (program && ctx().windows->workerThread) {
-      boxAnswers.assign(4, MBID_NO);
-      EXPECT_TRUE(closeAndRunToEnd());
-    }
-    ProgramTest::TearDown();
   }
   void openSchedule(double amount, double rate, int years) {
     if (ctx().windows->currentPageIndex == PAGE_SCHEDULE) turnTo(PAGE_CALCULATOR);
@@ -292,7 +285,6 @@ class ScheduleViews : public test::ProgramTest, public ::testing::WithParamInter
   int dialogsShown = 0;
 
  private:
-  std::unique_ptr<QTimer> dialogDriver_;
 };
 
 // Each view, chosen with the mouse, shows line for line what the command line gives for the same
