@@ -117,7 +117,7 @@ class ExtraPayments : public test::ScheduleDialogTest {
     turnTo(PAGE_SCHEDULE);
     ASSERT_TRUE(waitForTasks());
     ASSERT_EQ(payments().size(), 36u);
-    driveDialogs([this] { driveDialog(); });
+    answerEditPaymentsDialogs();
   }
 
   // What kavro-cli makes of the loan as it was saved before any edit, with `edits` added.
@@ -138,24 +138,6 @@ class ExtraPayments : public test::ScheduleDialogTest {
     return text;
   }
 
-  // The user's next steps in Edit Payments dialogs, one each time a dialog shows; a step that
-  // returns false is taken again (the buttons' commands are posted).
-  void inDialog(std::function<void(HWND)> step) {
-    steps_.push_back([step](HWND dlg) {
-      step(dlg);
-      return true;
-    });
-  }
-  void inDialogWhen(std::function<bool(HWND)> step) { steps_.push_back(std::move(step)); }
-  void command(USHORT id) {
-    WinSendMsg(page(PAGE_SCHEDULE), WM_COMMAND, MPFROMSHORT(id), MPFROM2SHORT(CMDSRC_MENU, FALSE));
-    ASSERT_TRUE(waitForTasks());
-  }
-  void enter(ScheduleRecord* r) {
-    NOTIFYRECORDENTER n{scheduleContainerOf(ctx()), TRUE, &r->core};
-    WinSendMsg(page(PAGE_SCHEDULE), WM_CONTROL, MPFROM2SHORT(ID_SCHEDULE_CONTAINER, CN_ENTER), &n);
-    ASSERT_TRUE(waitForTasks());
-  }
   std::vector<ScheduleRecord*> records() {
     std::vector<ScheduleRecord*> out;
     const HWND cnr = scheduleContainerOf(ctx());
@@ -204,22 +186,8 @@ class ExtraPayments : public test::ScheduleDialogTest {
     ASSERT_TRUE(std::filesystem::exists(name));
   }
 
-  std::vector<HWND> dialogsSeen;
-
  private:
-  void driveDialog() {
-    if (steps_.empty()) return;
-    HWND dlg = NULLHANDLE;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      const HWND h = w->property(pm::kHwndProperty).toUInt();
-      if (h && w->isVisible() && WinQueryWindowUShortId(h) == DLG_EDIT_PAYMENTS) dlg = h;
-    }
-    if (!dlg) return;
-    if (dialogsSeen.empty() || dialogsSeen.back() != dlg) dialogsSeen.push_back(dlg);
-    if (steps_.front()(dlg)) steps_.pop_front();
-  }
   std::string loanFile_;
-  std::deque<std::function<bool(HWND)>> steps_;
 };
 
 // 200 more on payment 12 and every later one: the payments kavro-cli gives for the entered

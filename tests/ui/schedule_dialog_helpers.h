@@ -3,10 +3,14 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
 #include <QString>
 #include <QTest>
+#include <deque>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/win/button.h"
 #include "platform/win/container.h"
@@ -14,6 +18,8 @@
 #include "platform/win/qt_peer.h"
 #include "program_fixture.h"
 #include "qt_fixture.h"
+#include "resources/kavrod.h"
+#include "ui/page_index.h"
 #include "ui/schedule_page.h"
 #include "ui/schedule_view.h"
 
@@ -21,6 +27,28 @@ namespace test {
 
 class ScheduleDialogTest : public DialogDrivenProgramTest {
  protected:
+  // Takes the steps of inDialog and inDialogWhen as the dialogs show, from now on.
+  void answerEditPaymentsDialogs() {
+    driveDialogs([this] { driveDialog(); });
+  }
+  // What the user does in the next Edit Payments dialogs, one step each time one shows. A step
+  // that returns false is not done yet and is taken again (the buttons' commands are posted).
+  void inDialog(std::function<void(HWND)> step) {
+    dialogSteps_.push_back([step](HWND dlg) {
+      step(dlg);
+      return true;
+    });
+  }
+  void inDialogWhen(std::function<bool(HWND)> step) { dialogSteps_.push_back(std::move(step)); }
+  void command(USHORT id) {
+    WinSendMsg(page(PAGE_SCHEDULE), WM_COMMAND, MPFROMSHORT(id), MPFROM2SHORT(CMDSRC_MENU, FALSE));
+    ASSERT_TRUE(waitForTasks());
+  }
+  void enter(ScheduleRecord* r) {
+    NOTIFYRECORDENTER n{scheduleContainerOf(ctx()), TRUE, &r->core};
+    WinSendMsg(page(PAGE_SCHEDULE), WM_CONTROL, MPFROM2SHORT(ID_SCHEDULE_CONTAINER, CN_ENTER), &n);
+    ASSERT_TRUE(waitForTasks());
+  }
   void select(ScheduleRecord* r) {
     WinSendMsg(scheduleContainerOf(ctx()), CM_SETRECORDEMPHASIS, r,
                MPFROM2SHORT(TRUE, CRA_SELECTED));
@@ -49,6 +77,22 @@ class ScheduleDialogTest : public DialogDrivenProgramTest {
     WinQueryWindowText(ctx().windows->messageLine, sizeof buffer, buffer);
     return buffer;
   }
+  // Every Edit Payments dialog a step was taken in, in the order they showed.
+  std::vector<HWND> dialogsSeen;
+
+ private:
+  void driveDialog() {
+    if (dialogSteps_.empty()) return;
+    HWND dlg = NULLHANDLE;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      const HWND h = w->property(pm::kHwndProperty).toUInt();
+      if (h && w->isVisible() && WinQueryWindowUShortId(h) == DLG_EDIT_PAYMENTS) dlg = h;
+    }
+    if (!dlg) return;
+    if (dialogsSeen.empty() || dialogsSeen.back() != dlg) dialogsSeen.push_back(dlg);
+    if (dialogSteps_.front()(dlg)) dialogSteps_.pop_front();
+  }
+  std::deque<std::function<bool(HWND)>> dialogSteps_;
 };
 
 }  // namespace test

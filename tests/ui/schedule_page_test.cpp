@@ -41,25 +41,7 @@ class SchedulePage : public test::ScheduleDialogTest {
     makeReadyLoan(10000, 12, 1);
     turnTo(PAGE_SCHEDULE);
     ASSERT_TRUE(waitForTasks());
-    driveDialogs([this] { driveDialog(); });
-  }
-  // What the user does in the next Edit Payments dialogs, one step each time one shows. A step
-  // that returns false is not done yet and is taken again (the buttons' commands are posted).
-  void inDialog(std::function<void(HWND)> step) {
-    dialogSteps_.push_back([step](HWND dlg) {
-      step(dlg);
-      return true;
-    });
-  }
-  void inDialogWhen(std::function<bool(HWND)> step) { dialogSteps_.push_back(std::move(step)); }
-  void command(USHORT id) {
-    WinSendMsg(page(PAGE_SCHEDULE), WM_COMMAND, MPFROMSHORT(id), MPFROM2SHORT(CMDSRC_MENU, FALSE));
-    ASSERT_TRUE(waitForTasks());
-  }
-  void enter(ScheduleRecord* r) {
-    NOTIFYRECORDENTER n{scheduleContainerOf(ctx()), TRUE, &r->core};
-    WinSendMsg(page(PAGE_SCHEDULE), WM_CONTROL, MPFROM2SHORT(ID_SCHEDULE_CONTAINER, CN_ENTER), &n);
-    ASSERT_TRUE(waitForTasks());
+    answerEditPaymentsDialogs();
   }
   std::vector<ScheduleRecord*> records(bool payments) {
     std::vector<ScheduleRecord*> out;
@@ -73,21 +55,6 @@ class SchedulePage : public test::ScheduleDialogTest {
     }
     return out;
   }
-  std::vector<HWND> dialogsSeen;
-
- private:
-  void driveDialog() {
-    if (dialogSteps_.empty()) return;
-    HWND dlg = NULLHANDLE;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      const HWND h = w->property(pm::kHwndProperty).toUInt();
-      if (h && w->isVisible() && WinQueryWindowUShortId(h) == DLG_EDIT_PAYMENTS) dlg = h;
-    }
-    if (!dlg) return;
-    if (dialogsSeen.empty() || dialogsSeen.back() != dlg) dialogsSeen.push_back(dlg);
-    if (dialogSteps_.front()(dlg)) dialogSteps_.pop_front();
-  }
-  std::deque<std::function<bool(HWND)>> dialogSteps_;
 };
 
 TEST_F(SchedulePage, EditWithOnlyOtherLinesSelectedAsksNothingAndPostsNothing) {
