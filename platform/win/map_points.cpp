@@ -13,26 +13,29 @@ int screenHeight() {
   return s ? s->size().height() : 0;
 }
 
-// Points of the window, lower-left origin, from and to Qt's screen points; null for a window
-// without a widget, which has no place on the screen.
+// Null for a window without a widget, which has no place on the screen.
 const QWidget* widgetOf(HWND hwnd) {
   const pm::QtPeer* p = pm::qtPeerOf(hwnd);
   return p ? p->widget() : nullptr;
 }
 
-QPoint toScreen(const QWidget* w, POINTL p) {
+}  // namespace
+
+namespace pm {
+
+QPoint toQtScreen(const QWidget* w, POINTL p) {
   const int x = static_cast<int>(p.x);
   const int y = static_cast<int>(p.y);
   return w ? w->mapToGlobal(QPoint(x, w->height() - 1 - y)) : QPoint(x, screenHeight() - 1 - y);
 }
 
-POINTL fromScreen(const QWidget* w, QPoint p) {
+POINTL fromQtScreen(const QWidget* w, QPoint p) {
   if (!w) return {p.x(), screenHeight() - 1 - p.y()};
   const QPoint local = w->mapFromGlobal(p);
   return {local.x(), w->height() - 1 - local.y()};
 }
 
-}  // namespace
+}  // namespace pm
 
 BOOL WinMapWindowPoints(HWND from, HWND to, POINTL* points, LONG count) {
   const QWidget* source = from == HWND_DESKTOP ? nullptr : widgetOf(from);
@@ -46,6 +49,6 @@ BOOL WinMapWindowPoints(HWND from, HWND to, POINTL* points, LONG count) {
     return FALSE;
   }
   for (LONG i = 0; i < count; ++i)
-    points[i] = fromScreen(target, toScreen(source, points[i]));
+    points[i] = pm::fromQtScreen(target, pm::toQtScreen(source, points[i]));
   return TRUE;
 }

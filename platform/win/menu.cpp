@@ -2,12 +2,10 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
-#include <QScreen>
 #include <cctype>
 #include <functional>
 #include <map>
@@ -287,19 +285,12 @@ BOOL WinPopupMenu(HWND parent, HWND owner, HWND menu, LONG x, LONG y, LONG, ULON
   // The owner prepares the menu (and tells the help manager of it) before it shows.
   if (const HWND o = w->owner()) WinSendMsg(o, WM_INITMENU, MPFROMSHORT(w->id()), MPFROMHWND(menu));
   // Desktop points count from the screen's lower left, as WinQueryPointerPos gives them.
-  const QScreen* s = QGuiApplication::primaryScreen();
-  const int screenHeight = s ? s->size().height() : 0;
-  const QPoint at =
-      p ? p->mapToGlobal(QPoint(x, p->height() - 1 - y)) : QPoint(x, screenHeight - 1 - y);
-  m->popup()->popup(at);
+  m->popup()->popup(pm::toQtScreen(p, {x, y}));
   return TRUE;
 }
 
 BOOL WinQueryPointerPos(HWND, POINTL* point) {
   if (!point) return FALSE;
-  const QPoint p = QCursor::pos();
-  const QScreen* s = QGuiApplication::primaryScreen();
-  const int height = s ? s->size().height() : 0;
-  *point = {p.x(), height - 1 - p.y()};
+  *point = pm::fromQtScreen(nullptr, QCursor::pos());
   return TRUE;
 }

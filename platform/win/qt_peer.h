@@ -72,5 +72,8 @@ QWidget* parentWidgetFor(HWND parent);
 void followDesktop(HWND hwnd, const QWidget* w);
 // Places every child of the window again, after the window's own height changed.
 void placeChildren(HWND hwnd);
+// A point of `w` (lower-left origin; null for the desktop) as a Qt screen point, and back.
+QPoint toQtScreen(const QWidget* w, POINTL p);
+POINTL fromQtScreen(const QWidget* w, QPoint p);
 
 }  // namespace pm
