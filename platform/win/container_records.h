@@ -3,6 +3,7 @@
 // hand out is refused instead of followed.
 #pragma once
 
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -80,6 +81,11 @@ struct FigureMarks {
   char group = ',';
 
   char shown(char c) const { return c == '.' ? decimal : c == ',' ? group : c; }
+  std::string shown(std::string text) const {
+    for (char& c : text)
+      c = shown(c);
+    return text;
+  }
   bool plain() const { return decimal == '.' && group == ','; }
 };
 

@@ -194,11 +194,7 @@ const FigureMarks* RecordModel::figureMarks(int column) const {
 
 QString RecordModel::shownText(const char* text, const FIELDINFO& f) const {
   const FigureMarks* marks = figureMarks(f);
-  if (!marks) return QString::fromUtf8(text);
-  std::string shown = text;
-  for (char& c : shown)
-    c = marks->shown(c);
-  return QString::fromUtf8(shown);
+  return marks ? QString::fromUtf8(marks->shown(text)) : QString::fromUtf8(text);
 }
 
 QString RecordModel::shownText(const char* text, int column) const {
@@ -597,13 +593,10 @@ int ContainerPeer::titleWidth(const char* title) const {
 
 // A record's text as the column shows it, measured.
 int ContainerPeer::textWidth(const char* text, const FIELDINFO& f, const QFontMetrics& fm) const {
-  std::string shown = text;
-  if (const FigureMarks* marks = model_.figureMarks(f))
-    for (char& c : shown)
-      c = marks->shown(c);
-  return remembered(measuredTexts_, std::move(shown), [&fm](const std::string& t) {
-    return fm.horizontalAdvance(QString::fromUtf8(t));
-  });
+  const FigureMarks* marks = model_.figureMarks(f);
+  return remembered(
+      measuredTexts_, marks ? marks->shown(text) : std::string(text),
+      [&fm](const std::string& t) { return fm.horizontalAdvance(QString::fromUtf8(t)); });
 }
 
 // As wide as its title needs, or as its widest text with the cell's room; no wider, so that
