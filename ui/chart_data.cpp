@@ -1,10 +1,9 @@
 #include "ui/chart_data.h"
 
-#include <initializer_list>
-
 #include "engine/amount_text.h"
 #include "engine/loan.h"
 #include "engine/schedule.h"
+#include "print/disclosure_report.h"
 #include "resources/kavrod.h"
 #include "ui/app_context.h"
 #include "ui/resource_text.h"
@@ -13,18 +12,6 @@ namespace {
 
 CHARTDATE chartDate(const Date& d) {
   return {static_cast<SHORT>(d.year()), static_cast<UCHAR>(d.month()), static_cast<UCHAR>(d.day())};
-}
-
-// Each "%s" of `format` in turn takes the next of `values`.
-std::string filledIn(std::string format, std::initializer_list<std::string> values) {
-  std::size_t at = 0;
-  for (const std::string& v : values) {
-    at = format.find("%s", at);
-    if (at == std::string::npos) break;
-    format.replace(at, 2, v);
-    at += v.size();
-  }
-  return format;
 }
 
 // A calendar year of the planned repayment as its payments pay it. A payment of P with
@@ -76,13 +63,13 @@ class ChartMaker {
     closeYear();
     const auto& points = data_->points;
     const auto& years = data_->years;
-    data_->description = points.empty()
-                             ? words_.noSchedule
-                             : filledIn(words_.description,
-                                        {std::to_string(points.size()), points.front().dateText,
-                                         points.back().dateText, std::to_string(years.front().year),
-                                         std::to_string(years.back().year)}) +
-                                   " " + words_.tableNote;
+    data_->description =
+        points.empty() ? words_.noSchedule
+                       : filledText(words_.description,
+                                    {std::to_string(points.size()), points.front().dateText,
+                                     points.back().dateText, std::to_string(years.front().year),
+                                     std::to_string(years.back().year)}) +
+                             " " + words_.tableNote;
     return std::move(data_);
   }
 

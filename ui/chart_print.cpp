@@ -15,13 +15,11 @@
 #include "ui/app_context.h"
 #include "ui/main_window.h"
 #include "ui/resource_text.h"
-#include "ui/shown_text.h"
 #include "ui/tell_user.h"
 
 namespace {
 
 constexpr LONG kHeadingPointSize = 14;
-constexpr SHORT kMessageLineLimit = 80;
 
 std::string windowText(HWND window) {
   char text[kShortTextSize] = {};
@@ -65,6 +63,5 @@ void PrintChart(AppContext& ctx, HWND chart) {
     ShowFailure(mainWindowOf(ctx), ctx.appTitle.c_str(), result.message.c_str());
     return;
   }
-  // A file's path may be longer than the line takes typed.
-  ShowWholeText(messageLineOf(ctx), printedWhereText(result, strings).c_str(), kMessageLineLimit);
+  ShowOnMessageLine(ctx, printedWhereText(result, strings));
 }

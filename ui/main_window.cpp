@@ -483,7 +483,7 @@ void taskDone(AppContext& ctx) {
   const std::string done =
       ctx.windows->printedWhere.empty() ? text(ctx, IDS_TASK_COMPLETE) : ctx.windows->printedWhere;
   ctx.windows->printedWhere.clear();
-  ShowWholeText(ctx.windows->messageLine, done.c_str(), kMessageLineLimit);
+  ShowOnMessageLine(ctx, done);
   showWorkInTitle(ctx);
   WinAlarm(HWND_DESKTOP, WA_NOTE);
   if (ctx.windows->closeRequested) {
@@ -522,6 +522,10 @@ HWND actionBarOf(const AppContext& ctx) {
 
 HWND workerWindowOf(const AppContext& ctx) {
   return ctx.windows->workerWindow;
+}
+
+void ShowOnMessageLine(const AppContext& ctx, const std::string& text) {
+  ShowWholeText(ctx.windows->messageLine, text.c_str(), kMessageLineLimit);
 }
 
 MRESULT NotebookSubclassProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {

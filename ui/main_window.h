@@ -3,6 +3,8 @@
 // turns, and runs the orderly shutdown together with the worker.
 #pragma once
 
+#include <string>
+
 #include "platform/win/pm_types.h"
 
 struct AppContext;
@@ -21,3 +23,6 @@ HWND mainWindowOf(const AppContext& ctx);
 HWND messageLineOf(const AppContext& ctx);
 HWND actionBarOf(const AppContext& ctx);
 HWND workerWindowOf(const AppContext& ctx);
+
+// The message line says `text`, all of it: a file's path may be longer than the line takes typed.
+void ShowOnMessageLine(const AppContext& ctx, const std::string& text);
